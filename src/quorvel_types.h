@@ -1,0 +1,300 @@
+/**
+ * @file quorvel_types.h
+ * The chunk record, the language flags, the stage enumerations, the loaded
+ * file record and the global run state `cpd`.
+ */
+#ifndef QUORVEL_TYPES_H_INCLUDED
+#define QUORVEL_TYPES_H_INCLUDED
+
+#include "log_levels.h"
+#include "pcf_flags.h"
+#include "qvl_text.h"
+#include "token_enum.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <utime.h>
+
+
+namespace quorvel
+{
+namespace limits
+{
+//! Rows of the brace-initialiser column table cp_data_t::al.
+static constexpr std::size_t AL_SIZE = 8000;
+} // namespace limits
+} // namespace quorvel
+
+
+/** The processing stage that the run state records (cp_data_t::stage). */
+enum class qvl_stage_e : unsigned int
+{
+   TOKENIZE,
+   HEADER,
+   TOKENIZE_CLEANUP,
+   BRACE_CLEANUP,
+   FIX_SYMBOLS,
+   MARK_COMMENTS,
+   COMBINE_LABELS,
+   OTHER,
+   CLEANUP,
+};
+
+//! The name of a stage ("TOKENIZE", ...), "?????" for any other value.
+const char *get_qvl_stage_name(qvl_stage_e stage);
+
+
+/** The stage of a complex statement on the brace pass's paren stack. */
+enum class brace_stage_e : unsigned int
+{
+   NONE,
+   PAREN1,      //!< expected paren after if/catch (C++)/for/switch/synchronized/while
+   OP_PAREN1,   //!< optional paren after catch (C#)
+   WOD_PAREN,   //!< while of do parens
+   WOD_SEMI,    //!< semicolon after while of do
+   BRACE_DO,    //!< do
+   BRACE2,      //!< if/else/for/switch/while body
+   ELSE,        //!< expecting 'else' after 'if'
+   ELSEIF,      //!< expecting 'if' after 'else'
+   WHILE,       //!< expecting 'while' after 'do'
+   CATCH,       //!< expecting 'catch' or 'finally' after 'try'
+   CATCH_WHEN,  //!< optional 'when' after 'catch'
+};
+
+//! The name of a brace stage ("NONE", ...), "?????" for any other value.
+const char *get_brace_stage_name(brace_stage_e stage);
+
+
+/** One bit per language and a few marker bits. */
+enum lang_flag_e : std::uint64_t
+{
+   LANG_C            = 0x0001,
+   LANG_CPP          = 0x0002,
+   LANG_D            = 0x0004,
+   LANG_CS           = 0x0008,
+   LANG_JAVA         = 0x0010,
+   LANG_OC           = 0x0020,
+   LANG_VALA         = 0x0040,
+   LANG_PAWN         = 0x0080,
+   LANG_ECMA         = 0x0100,
+
+   LANG_ALL_BUT_PAWN = 0x017F,
+   LANG_ALL          = 0x0FFF,   //!< every language (keyword and punctuator tables)
+
+   LANG_FLAG_HEADER  = 0x2000,   //!< the input is a header ("C-Header" only)
+   LANG_FLAG_DIGRAPH = 0x4000,   //!< a digraph or trigraph punctuator
+   LANG_FLAG_PP      = 0x8000,   //!< a keyword only inside a preprocessor directive
+};
+
+//! True when lang and cpd.lang_flags have a bit in common.
+bool language_is_set(std::size_t lang);
+
+
+/** The encoding of a loaded file and of the output. */
+enum char_encoding_e : int
+{
+   ENC_ASCII,      //!< logged as "ASCII"
+   ENC_BYTE,       //!< logged as "BYTES"
+   ENC_UTF8,       //!< logged as "UTF-8"
+   ENC_UTF16_LE,   //!< logged as "UTF-16-LE"
+   ENC_UTF16_BE,   //!< logged as "UTF-16-BE"
+};
+
+//! The logged name of an encoding ("ASCII", "BYTES", ...), "?????" for any other value.
+const char *get_char_encoding_name(char_encoding_e enc);
+
+
+struct chunk_t;
+
+
+/** Alignment scratch record of a chunk (filled and read by the aligners). */
+struct chunk_align_t
+{
+   chunk_t     *next;        //!< next chunk of the same finished alignment group
+   bool        right_align;  //!< first chunk of a group: the group was right-aligned
+   std::size_t star_style;   //!< first chunk of a group: style for a leading '*'
+   std::size_t amp_style;    //!< first chunk of a group: style for a leading '&'
+   int         gap;          //!< the group's minimum gap in columns
+   int         col_adj;      //!< columns left of the group's alignment column
+   chunk_t     *ref;         //!< the chunk in front of the aligned item
+   chunk_t     *start;       //!< the chunk handed to the aligner for this entry
+};
+
+
+/** Re-indentation reference of a chunk (filled and read by the indenter). */
+struct chunk_indent_t
+{
+   chunk_t *ref;    //!< the chunk whose column a line start follows (null: none)
+   int     delta;   //!< columns added to ref's column
+};
+
+
+//! One recorded spacing rule: (tracking number, rule name owned by the list).
+using track_item = std::pair<std::size_t, const char *>;
+//! The spacing rules recorded on a chunk, shared by copies, never owned by a chunk.
+using track_list = std::vector<track_item>;
+
+
+/**
+ * One token of the source text and node of the global chunk list.
+ *
+ * Copies (copy constructor, assignment) copy every field unchanged, the list
+ * links and the tracking pointer included; chunk_dup clears the links.
+ */
+struct chunk_t
+{
+   chunk_t()
+   {
+      reset();
+   }
+
+   chunk_t(const chunk_t &other)            = default;
+   chunk_t &operator=(const chunk_t &other) = default;
+   ~chunk_t()                               = default;
+
+   //! Puts every field to its reset value (pp_level 999) and empties the text.
+   void reset();
+
+   //! Number of code points of str.
+   std::size_t len() const
+   {
+      return(str.size());
+   }
+
+   //! The NUL-terminated UTF-8 rendering of str; LF shows as U+2424, CR as U+240D.
+   const char *text() const
+   {
+      return(str.c_str());
+   }
+
+   /**
+    * The text for a log line, shortened as option debug_truncate asks.
+    * buf must hold at least ELIDED_BUF_SIZE bytes.
+    */
+   const char *elided_text(char *buf) const;
+
+   //! Size of the buffer that elided_text needs.
+   static constexpr std::size_t ELIDED_BUF_SIZE = 1000;
+
+   chunk_t        *next;
+   chunk_t        *prev;
+   chunk_t        *parent;
+   chunk_align_t  align;
+   chunk_indent_t indent;
+   c_token_t      type;
+   c_token_t      parent_type;
+   std::size_t    orig_line;      //!< 1-based input line; 0 not set
+   std::size_t    orig_col;       //!< 1-based input column; 0 not set
+   std::size_t    orig_col_end;   //!< input column just after the last character
+   unsigned int   orig_prev_sp;   //!< columns of white space in front on the input line
+   pcf_flags_t    flags;
+   std::size_t    column;         //!< 1-based output column
+   std::size_t    column_indent;  //!< first chunk of a line: the line's indentation column
+   std::size_t    nl_count;       //!< line breaks the chunk stands for or contains
+   std::size_t    fill_column;    //!< CT_NEWLINE: fill blank lines with white space up to here
+   std::size_t    level;          //!< nesting depth of (), {}, [], <>
+   std::size_t    brace_level;    //!< nesting depth of braces only
+   std::size_t    pp_level;       //!< nesting depth of #if; 999 not set
+   bool           after_tab;      //!< the white space in front ended with a tab
+   qvl_text       str;
+   track_list     *tracking;      //!< shared, not owned; null unless space tracking
+};
+
+//! The pp_level value that means "not set".
+constexpr std::size_t PP_LEVEL_NOT_SET = 999;
+
+/**
+ * The shortening rule of chunk_t::elided_text with an explicit limit:
+ * returns text itself when limit is 0 or text is not longer than limit,
+ * else fills buf (ELIDED_BUF_SIZE bytes) with a prefix of text followed
+ * by " ... <The string is truncated>" and returns buf.
+ */
+const char *elide_text(const char *text, std::size_t limit, char *buf);
+
+
+/** One row of the brace-initialiser column table. */
+struct al_entry_t
+{
+   std::size_t col;
+   c_token_t   type;
+   std::size_t len;
+};
+
+
+/** One loaded file: its bytes and its decoded code points. */
+struct file_mem
+{
+   std::vector<unsigned char> raw;          //!< the bytes as read
+   std::deque<int>            data;         //!< the decoded code points
+   bool                       bom = false;  //!< the bytes began with a byte-order mark
+   char_encoding_e            enc = ENC_ASCII;
+   struct utimbuf             times = {};   //!< modtime: the file's time when loaded
+};
+
+
+/** The global run state shared by every stage. */
+struct cp_data_t
+{
+   std::deque<std::uint8_t> *bout = nullptr; //!< copy of the output for --check/--if-changed (owned)
+   FILE                     *output_stream = nullptr;
+   int                      last_char = 0;
+   bool                     check = false;
+   qvl_stage_e              stage = qvl_stage_e::TOKENIZE;
+   int                      check_failures = 0;
+   bool                     if_changed = false;
+   int                      error_count = 0;
+   std::string              filename;
+
+   file_mem                 file_header;
+   file_mem                 file_footer;
+   file_mem                 func_header;
+   file_mem                 oc_msg_header;
+   file_mem                 class_header;
+   file_mem                 reflow_fold_regex_file;
+
+   std::size_t              lang_flags = 0; //!< lang_flag_e bits of the current input
+   bool                     lang_fixed = false;
+   bool                     processing_disabled = false;
+   unsigned int             line_number = 0;
+   std::size_t              column = 0;
+   std::uint16_t            pending_spaces = 0;
+   int                      ifdef_over_whole_file = 0;
+
+   bool                     frag = false;
+   std::uint32_t            frag_offset = 0;
+
+   std::uint32_t            line_end_counts[3] = {}; //!< LF, CRLF, CR
+   qvl_text                 newline;
+   int                      at_line_start = 0;
+   c_token_t                directive_type = CT_NONE;
+   int                      directive_token_count = 0;
+
+   bool                     write_blanks_now = false;
+   bool                     expand_tabs = false;
+   bool                     bom = false;
+   char_encoding_e          enc = ENC_ASCII;
+
+   int                      changes = 0;
+   int                      pass_count = 0;
+
+   al_entry_t               al[quorvel::limits::AL_SIZE] = {};
+   std::size_t              al_cnt = 0;
+   bool                     al_designators = false;
+
+   bool                     verbatim_tab_warned = false;
+   int                      level = 0;
+
+   const char               *dump_file = nullptr;
+   const char               *tracking_file = nullptr;
+};
+
+//! The one run-state record (defined in quorvel.cpp).
+extern cp_data_t cpd;
+
+#endif /* QUORVEL_TYPES_H_INCLUDED */

@@ -1,0 +1,165 @@
+/**
+ * @file qvl_text.h
+ * The text type of the whole system: a sequence of code points with an
+ * always-current NUL-terminated UTF-8 rendering beside it.
+ *
+ * In the rendering a line feed shows as U+2424 and a carriage return as
+ * U+240D. Bytes taken from C strings and standard strings become code points
+ * by sign extension of a signed char (0x80 to 0xFF give -128 to -1); no UTF-8
+ * decoding takes place. A negative code point renders as its low byte, so a
+ * text built from UTF-8 bytes renders back to those same bytes.
+ */
+#ifndef QUORVEL_QVL_TEXT_H_INCLUDED
+#define QUORVEL_QVL_TEXT_H_INCLUDED
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+
+class qvl_text
+{
+public:
+   using value_type = std::deque<int>;
+
+   qvl_text() = default;
+   qvl_text(const qvl_text &ref) = default;
+   qvl_text(qvl_text &&ref) = default;
+   qvl_text(const char *ascii_text);
+   qvl_text(const std::string &ascii_text);
+   qvl_text(const qvl_text &ref, size_t idx, size_t len);
+   qvl_text(const value_type &data, size_t idx, size_t len);
+   ~qvl_text() = default;
+
+   qvl_text &operator=(const qvl_text &ref) = default;
+   qvl_text &operator=(qvl_text &&ref) = default;
+   qvl_text &operator=(int ch);
+   qvl_text &operator=(const std::string &ascii_text);
+   qvl_text &operator=(const char *ascii_text);
+
+   void set(int ch);
+   void set(const qvl_text &ref);
+   void set(const std::string &ascii_text);
+   void set(const char *ascii_text);
+   //! Substring: a whole copy when len equals ref.size(), else len code points.
+   void set(const qvl_text &ref, size_t idx, size_t len);
+   void set(const value_type &data, size_t idx, size_t len);
+
+   void append(int ch);
+   void append(const qvl_text &ref);
+   void append(const std::string &ascii_text);
+   void append(const char *ascii_text);
+   void append(const value_type &data, size_t idx, size_t len);
+
+   void push_back(int ch)
+   {
+      append(ch);
+   }
+
+   qvl_text &operator+=(int ch);
+   qvl_text &operator+=(const qvl_text &ref);
+   qvl_text &operator+=(const std::string &ascii_text);
+   qvl_text &operator+=(const char *ascii_text);
+
+   //! Number of code points (not bytes).
+   size_t size() const
+   {
+      return(m_chars.size());
+   }
+
+   bool empty() const
+   {
+      return(m_chars.empty());
+   }
+
+   //! The code points as a sequence.
+   const value_type &get() const
+   {
+      return(m_chars);
+   }
+
+   //! The code point at idx; 0 when idx is not below size().
+   int operator[](size_t idx) const
+   {
+      return((idx < m_chars.size()) ? m_chars[idx] : 0);
+   }
+
+   //! The code point at idx; std::out_of_range past the end.
+   const int &at(size_t idx) const
+   {
+      return(m_chars.at(idx));
+   }
+
+   //! The last code point; the text must not be empty.
+   const int &back() const
+   {
+      return(m_chars.back());
+   }
+
+   //! The NUL-terminated UTF-8 rendering; valid until the next change.
+   const char *c_str() const
+   {
+      return(m_log_utf8.c_str());
+   }
+
+   //! Bytes of the rendering, the terminating NUL not counted.
+   size_t render_size() const
+   {
+      return(m_log_utf8.size());
+   }
+
+   bool equals(const qvl_text &ref) const;
+
+   /**
+    * Orders a and b over at most len code points; not case_sensitive:
+    * letters compare by their lower-case form and at equal letters the
+    * lower-case one orders first.
+    */
+   static int compare(const qvl_text &a, const qvl_text &b, size_t len, bool case_sensitive);
+
+   bool startswith(const char *text, size_t idx = 0) const;
+   bool startswith(const qvl_text &text, size_t idx = 0) const;
+
+   //! Index of the first occurrence of text at or after start; -1 when none.
+   int find(const char *text, size_t start = 0) const;
+
+   //! Index of the last occurrence of text beginning at or before start; -1 when none.
+   int rfind(const char *text, size_t start = 0) const;
+
+   void clear();
+   void resize(size_t new_size);
+   void pop_back();
+   void pop_front();
+
+   //! Inserts ch before idx; std::out_of_range unless idx < size().
+   void insert(size_t idx, int ch);
+
+   //! Inserts ref before idx; nothing for an empty ref, else std::out_of_range unless idx < size().
+   void insert(size_t idx, const qvl_text &ref);
+
+   //! Removes len code points from idx; std::out_of_range when idx + len > size().
+   void erase(size_t idx, size_t len = 1);
+
+   //! Replaces every occurrence of text by by; returns the count.
+   int replace(const char *text, const qvl_text &by);
+
+   //! Rebuilds the rendering from the code points.
+   void update_logtext();
+
+private:
+   value_type  m_chars;
+   std::string m_log_utf8; // the rendering; std::string keeps the NUL after it
+};
+
+
+/**
+ * Writes the rendering of one code point into out (at least 6 bytes):
+ * LF and CR become U+2424 and U+240D, a negative value its low byte.
+ * Returns the number of bytes written.
+ */
+size_t qvl_text_render_char(int ch, char *out);
+
+//! Bytes of the rendering of one code point, computed without encoding it.
+size_t qvl_text_render_len(int ch);
+
+#endif /* QUORVEL_QVL_TEXT_H_INCLUDED */
