@@ -21,4 +21,68 @@ c_token_t find_token_name(const char *text);
 //! The entry of the formatter (main only calls it).
 int quorvel_main(int argc, char *argv[]);
 
+
+// ------------------------------------------------------------------------
+// Character table (tokenizer)
+
+/**
+ * The character class table: which characters may start or continue a
+ * word, and which bracket or quote closes (or opens) which.
+ *
+ * An entry holds the partner character in its low byte (0 when none), bit
+ * KW1 when the character may start a word and bit KW2 when it may continue
+ * one. Every code point above 127 may start and continue a word.
+ */
+class CharTable
+{
+public:
+   static constexpr std::uint64_t KW1 = 0x100;
+   static constexpr std::uint64_t KW2 = 0x200;
+
+   //! Indexed by a 7-bit character code.
+   static constexpr std::uint64_t chars[128] =
+   {
+      // 0x00 .. 0x1f: control characters
+      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      //    !     "     #      $     %     &     '     (     )     *     +     ,     -     .     /
+      0, 0, 0x22, 0, 0x300, 0, 0, 0x27, 0x29, 0x28, 0, 0, 0, 0, 0, 0,
+      // 0 .. 9                                                            :  ;  <     =  >     ?
+      0x200, 0x200, 0x200, 0x200, 0x200, 0x200, 0x200, 0x200, 0x200, 0x200, 0, 0, 0x3e, 0, 0x3c, 0,
+      // @ A .. O
+      0x200, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300,
+      0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300,
+      // P .. Z                                                          [     \  ]     ^  _
+      0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300,
+      0x300, 0x300, 0x300, 0x5d, 0, 0x5b, 0, 0x300,
+      // ` a .. o
+      0x60, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300,
+      0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300,
+      // p .. z                                                          {     |  }     ~  DEL
+      0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300, 0x300,
+      0x300, 0x300, 0x300, 0x7d, 0, 0x7b, 0, 0,
+   };
+
+
+   //! The entry of ch; KW1 | KW2 for any code above 127.
+   static std::size_t Get(std::size_t ch)
+   {
+      return((ch < 128) ? chars[ch] : (KW1 | KW2));
+   }
+
+
+   //! ch may start a word.
+   static bool IsKw1(std::size_t ch)
+   {
+      return((Get(ch) & KW1) != 0);
+   }
+
+
+   //! ch may continue a word.
+   static bool IsKw2(std::size_t ch)
+   {
+      return((Get(ch) & KW2) != 0);
+   }
+};
+
 #endif /* QUORVEL_H_INCLUDED */
