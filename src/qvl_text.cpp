@@ -1,0 +1,653 @@
+/**
+ * @file qvl_text.cpp
+ * The text class: code points with their UTF-8 log rendering.
+ */
+#include "qvl_text.h"
+
+#include "unicode.h"
+
+#include <cctype>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+
+namespace
+{
+
+constexpr int LF_SYMBOL = 0x2424; // shown for a line feed
+constexpr int CR_SYMBOL = 0x240D; // shown for a carriage return
+
+
+//! Lower case of the C library's default locale; values outside a byte stay as they are.
+inline int qvl_text_tolower(int ch)
+{
+   return((ch >= 0 && ch <= 255) ? std::tolower(ch) : ch);
+}
+
+
+//! One byte of a C string or standard string as a code point (sign extension).
+inline int byte_to_char(char byte)
+{
+   return(static_cast<signed char>(byte));
+}
+
+
+//! Appends the rendering of one code point to out.
+inline void render_append(int ch, std::string &out)
+{
+   if (ch >= 0 && ch < 0x80 && ch != '\n' && ch != '\r')
+   {
+      out.push_back(static_cast<char>(ch));
+      return;
+   }
+   char         buf[8];
+   const size_t len = qvl_text_render_char(ch, buf);
+
+   out.append(buf, len);
+}
+
+
+//! The rendering of the code points [first, last) of chars.
+std::string render_range(const std::deque<int> &chars, size_t first, size_t last)
+{
+   std::string out;
+
+   out.reserve(3 * (last - first));
+
+   for (size_t idx = first; idx < last; idx++)
+   {
+      render_append(chars[idx], out);
+   }
+   return(out);
+}
+
+
+//! Byte offset in the rendering of code point position idx.
+size_t byte_offset(const std::deque<int> &chars, size_t idx)
+{
+   size_t offset = 0;
+
+   for (size_t pos = 0; pos < idx; pos++)
+   {
+      offset += qvl_text_render_len(chars[pos]);
+   }
+   return(offset);
+}
+
+
+//! Code points of a NUL-terminated byte string.
+std::deque<int> chars_of(const char *text)
+{
+   std::deque<int> chars;
+
+   for (const char *ptr = text; *ptr != 0; ptr++)
+   {
+      chars.push_back(byte_to_char(*ptr));
+   }
+   return(chars);
+}
+
+
+//! Number of positions the substring rule copies from a source of size src_size.
+size_t fix_len_idx(size_t src_size, size_t idx, size_t len)
+{
+   if (idx >= src_size)
+   {
+      return(0);
+   }
+   const size_t left = src_size - idx;
+
+   return((left < len) ? left : len);
+}
+
+
+[[noreturn]] void throw_range(const char *func, int line, const char *what)
+{
+   throw std::out_of_range(std::string(func) + ":" + std::to_string(line) + what);
+}
+
+} // namespace
+
+
+size_t qvl_text_render_char(int ch, char *out)
+{
+   if (ch == '\n')
+   {
+      ch = LF_SYMBOL;
+   }
+   else if (ch == '\r')
+   {
+      ch = CR_SYMBOL;
+   }
+
+   if (ch < 0)
+   {
+      // A byte 0x80 to 0xFF taken from a C string: written back as that byte.
+      out[0] = static_cast<char>(ch & 0xFF);
+      return(1);
+   }
+   // The encoder appends to a byte vector; one scratch vector keeps its capacity.
+   static std::vector<std::uint8_t> scratch;
+
+   scratch.clear();
+   encode_utf8(ch, scratch);
+
+   for (size_t idx = 0; idx < scratch.size(); idx++)
+   {
+      out[idx] = static_cast<char>(scratch[idx]);
+   }
+   return(scratch.size());
+}
+
+
+size_t qvl_text_render_len(int ch)
+{
+   if (ch == '\n' || ch == '\r')
+   {
+      return(3);
+   }
+
+   if (ch < 0x80)
+   {
+      return(1);           // negative values render as their low byte
+   }
+
+   if (ch < 0x800)
+   {
+      return(2);
+   }
+
+   if (ch < 0x10000)
+   {
+      return(3);
+   }
+
+   if (ch < 0x200000)
+   {
+      return(4);
+   }
+
+   if (ch < 0x4000000)
+   {
+      return(5);
+   }
+   return(6);
+}
+
+
+qvl_text::qvl_text(const char *ascii_text)
+{
+   set(ascii_text);
+}
+
+
+qvl_text::qvl_text(const std::string &ascii_text)
+{
+   set(ascii_text);
+}
+
+
+qvl_text::qvl_text(const qvl_text &ref, size_t idx, size_t len)
+{
+   set(ref, idx, len);
+}
+
+
+qvl_text::qvl_text(const value_type &data, size_t idx, size_t len)
+{
+   set(data, idx, len);
+}
+
+
+qvl_text &qvl_text::operator=(int ch)
+{
+   set(ch);
+   return(*this);
+}
+
+
+qvl_text &qvl_text::operator=(const std::string &ascii_text)
+{
+   set(ascii_text);
+   return(*this);
+}
+
+
+qvl_text &qvl_text::operator=(const char *ascii_text)
+{
+   set(ascii_text);
+   return(*this);
+}
+
+
+void qvl_text::set(int ch)
+{
+   m_chars.clear();
+   m_chars.push_back(ch);
+   update_logtext();
+}
+
+
+void qvl_text::set(const qvl_text &ref)
+{
+   m_chars    = ref.m_chars;
+   m_log_utf8 = ref.m_log_utf8;
+}
+
+
+void qvl_text::set(const std::string &ascii_text)
+{
+   m_chars.resize(ascii_text.size());
+
+   for (size_t idx = 0; idx < ascii_text.size(); idx++)
+   {
+      m_chars[idx] = byte_to_char(ascii_text[idx]);
+   }
+   update_logtext();
+}
+
+
+void qvl_text::set(const char *ascii_text)
+{
+   m_chars = chars_of(ascii_text);
+   update_logtext();
+}
+
+
+void qvl_text::set(const qvl_text &ref, size_t idx, size_t len)
+{
+   if (len == ref.size())
+   {
+      set(ref);
+      return;
+   }
+   const size_t count = fix_len_idx(ref.size(), idx, len);
+
+   m_chars.resize(len);
+
+   for (size_t pos = 0; pos < count; pos++)
+   {
+      m_chars[pos] = ref.m_chars[idx + pos];
+   }
+   update_logtext();
+}
+
+
+void qvl_text::set(const value_type &data, size_t idx, size_t len)
+{
+   const size_t count = fix_len_idx(data.size(), idx, len);
+
+   m_chars.resize(len);
+
+   for (size_t pos = 0; pos < count; pos++)
+   {
+      m_chars[pos] = data[idx + pos];
+   }
+   update_logtext();
+}
+
+
+void qvl_text::update_logtext()
+{
+   m_log_utf8 = render_range(m_chars, 0, m_chars.size());
+}
+
+
+void qvl_text::append(int ch)
+{
+   render_append(ch, m_log_utf8);
+   m_chars.push_back(ch);
+}
+
+
+void qvl_text::append(const qvl_text &ref)
+{
+   if (ref.m_chars.empty())
+   {
+      return;
+   }
+   m_log_utf8.append(ref.m_log_utf8);
+   m_chars.insert(m_chars.end(), ref.m_chars.begin(), ref.m_chars.end());
+}
+
+
+void qvl_text::append(const std::string &ascii_text)
+{
+   append(qvl_text(ascii_text));
+}
+
+
+void qvl_text::append(const char *ascii_text)
+{
+   append(qvl_text(ascii_text));
+}
+
+
+void qvl_text::append(const value_type &data, size_t idx, size_t len)
+{
+   append(qvl_text(data, idx, len));
+}
+
+
+qvl_text &qvl_text::operator+=(int ch)
+{
+   append(ch);
+   return(*this);
+}
+
+
+qvl_text &qvl_text::operator+=(const qvl_text &ref)
+{
+   append(ref);
+   return(*this);
+}
+
+
+qvl_text &qvl_text::operator+=(const std::string &ascii_text)
+{
+   append(ascii_text);
+   return(*this);
+}
+
+
+qvl_text &qvl_text::operator+=(const char *ascii_text)
+{
+   append(ascii_text);
+   return(*this);
+}
+
+
+bool qvl_text::equals(const qvl_text &ref) const
+{
+   return(m_chars == ref.m_chars);
+}
+
+
+int qvl_text::compare(const qvl_text &a, const qvl_text &b, size_t len, bool case_sensitive)
+{
+   size_t limit = len;
+
+   if (a.size() < limit)
+   {
+      limit = a.size();
+   }
+
+   if (b.size() < limit)
+   {
+      limit = b.size();
+   }
+
+   for (size_t idx = 0; idx < limit; idx++)
+   {
+      const int ca = a.m_chars[idx];
+      const int cb = b.m_chars[idx];
+
+      if (ca == cb)
+      {
+         continue;
+      }
+
+      if (case_sensitive)
+      {
+         return(ca - cb);
+      }
+      const int diff = qvl_text_tolower(ca) - qvl_text_tolower(cb);
+
+      if (diff == 0)
+      {
+         return(cb - ca);  // same letter: the lower-case one orders first
+      }
+      return(diff);
+   }
+
+   if (limit == len)
+   {
+      return(0);
+   }
+   return(static_cast<int>(a.size()) - static_cast<int>(b.size()));
+}
+
+
+bool qvl_text::startswith(const char *text, size_t idx) const
+{
+   bool   compared = false;
+   size_t pos      = idx;
+
+   for ( ; pos < m_chars.size() && *text != 0; pos++, text++)
+   {
+      if (m_chars[pos] != byte_to_char(*text))
+      {
+         return(false);
+      }
+      compared = true;
+   }
+   return(compared && *text == 0);
+}
+
+
+bool qvl_text::startswith(const qvl_text &text, size_t idx) const
+{
+   size_t pos      = idx;
+   size_t text_pos = 0;
+
+   for ( ; pos < m_chars.size() && text_pos < text.size(); pos++, text_pos++)
+   {
+      if (m_chars[pos] != text.m_chars[text_pos])
+      {
+         return(false);
+      }
+   }
+   return(text_pos > 0 && text_pos == text.size());
+}
+
+
+namespace
+{
+
+//! True when the code points of chars from pos equal the bytes of text (length len).
+bool matches_at(const std::deque<int> &chars, size_t pos, const char *text, size_t len)
+{
+   for (size_t idx = 0; idx < len; idx++)
+   {
+      if (chars[pos + idx] != byte_to_char(text[idx]))
+      {
+         return(false);
+      }
+   }
+   return(true);
+}
+
+} // namespace
+
+
+int qvl_text::find(const char *text, size_t start) const
+{
+   const size_t len  = std::char_traits<char>::length(text);
+   const size_t size = m_chars.size();
+
+   if (len > size)
+   {
+      return(-1);
+   }
+
+   if (start + len - 1 >= size)     // unsigned: an empty pattern at 0 is not found
+   {
+      return(-1);
+   }
+
+   for (size_t idx = start; idx <= size - len; idx++)
+   {
+      if (matches_at(m_chars, idx, text, len))
+      {
+         return(static_cast<int>(idx));
+      }
+   }
+   return(-1);
+}
+
+
+int qvl_text::rfind(const char *text, size_t start) const
+{
+   const size_t len  = std::char_traits<char>::length(text);
+   const size_t size = m_chars.size();
+
+   if (size < len || start < len - 1)   // unsigned: an empty pattern is not found
+   {
+      return(-1);
+   }
+   size_t idx = size - len;
+
+   if (start < idx)
+   {
+      idx = start;
+   }
+
+   for ( ; ; idx--)
+   {
+      if (matches_at(m_chars, idx, text, len))
+      {
+         return(static_cast<int>(idx));
+      }
+
+      if (idx == 0)
+      {
+         break;
+      }
+   }
+   return(-1);
+}
+
+
+void qvl_text::clear()
+{
+   m_log_utf8.clear();
+   m_chars.clear();
+}
+
+
+void qvl_text::resize(size_t new_size)
+{
+   const size_t size = m_chars.size();
+
+   if (size == new_size)
+   {
+      return;
+   }
+
+   if (new_size < size)
+   {
+      m_log_utf8.resize(byte_offset(m_chars, new_size));
+      m_chars.resize(new_size);
+      return;
+   }
+   m_chars.resize(new_size, 0);
+   m_log_utf8.append(new_size - size, '\0');   // each 0 code point renders as one 0 byte
+}
+
+
+void qvl_text::pop_back()
+{
+   if (m_chars.empty())
+   {
+      return;
+   }
+   m_chars.pop_back();
+   update_logtext();
+}
+
+
+void qvl_text::pop_front()
+{
+   if (m_chars.empty())
+   {
+      return;
+   }
+   m_chars.pop_front();
+   update_logtext();
+}
+
+
+void qvl_text::insert(size_t idx, int ch)
+{
+   if (idx >= m_chars.size())
+   {
+      throw_range(__func__, __LINE__, " - idx >= m_chars.size()");
+   }
+   std::string rendered;
+
+   render_append(ch, rendered);
+   m_log_utf8.insert(byte_offset(m_chars, idx), rendered);
+   m_chars.insert(m_chars.begin() + static_cast<std::ptrdiff_t>(idx), ch);
+}
+
+
+void qvl_text::insert(size_t idx, const qvl_text &ref)
+{
+   if (ref.m_chars.empty())
+   {
+      return;
+   }
+
+   if (idx >= m_chars.size())
+   {
+      throw_range(__func__, __LINE__, " - idx >= m_chars.size()");
+   }
+   m_log_utf8.insert(byte_offset(m_chars, idx), ref.m_log_utf8);
+   m_chars.insert(m_chars.begin() + static_cast<std::ptrdiff_t>(idx),
+                  ref.m_chars.begin(), ref.m_chars.end());
+}
+
+
+void qvl_text::erase(size_t idx, size_t len)
+{
+   if (len == 0)
+   {
+      return;
+   }
+
+   if (idx + len > m_chars.size())
+   {
+      throw_range(__func__, __LINE__, " - idx + len >= m_chars.size()");
+   }
+   const size_t first = byte_offset(m_chars, idx);
+   size_t       last  = first;
+
+   for (size_t pos = idx; pos < idx + len; pos++)
+   {
+      last += qvl_text_render_len(m_chars[pos]);
+   }
+   m_log_utf8.erase(first, last - first);
+   const auto begin = m_chars.begin() + static_cast<std::ptrdiff_t>(idx);
+
+   m_chars.erase(begin, begin + static_cast<std::ptrdiff_t>(len));
+}
+
+
+int qvl_text::replace(const char *text, const qvl_text &by)
+{
+   const size_t len   = std::char_traits<char>::length(text);
+   const size_t by_sz = by.size();
+   int          count = 0;
+   int          pos   = find(text, 0);
+
+   while (pos >= 0)
+   {
+      const auto upos = static_cast<size_t>(pos);
+
+      erase(upos, len);
+
+      if (upos < m_chars.size())
+      {
+         insert(upos, by);
+      }
+      else
+      {
+         append(by);
+      }
+      count++;
+      pos = find(text, upos + by_sz);
+   }
+   return(count);
+}
