@@ -4,6 +4,8 @@
  */
 #include "option_enum.h"
 
+#include "logger.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
@@ -102,7 +104,7 @@ bool convert_from_table(const accepted_text_t<V> (&table)[N], const char *text, 
 [[noreturn]] void unknown_value(const char *type_name, int value)
 {
    std::fprintf(stderr, "%s: Unknown %s '%d'\n", "to_string", type_name, value);
-   std::fflush(stderr);
+   log_flush(true);
    std::exit(70);
 }
 
