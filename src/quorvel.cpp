@@ -424,3 +424,214 @@ int quorvel_main(int argc, char *argv[])
    }
    return(std::fflush(stdout) == 0 ? 0 : 1);
 }
+
+
+// ------------------------------------------------------------------------
+// Languages and file extensions
+
+#include <strings.h>
+
+std::map<std::string, std::string> g_ext_map;
+
+namespace
+{
+
+struct lang_name_t
+{
+   const char  *name;
+   std::size_t lang;
+};
+
+const lang_name_t language_names[] =
+{
+   { "C",        LANG_C                                },
+   { "CPP",      LANG_CPP                              },
+   { "D",        LANG_D                                },
+   { "CS",       LANG_CS                               },
+   { "VALA",     LANG_VALA                             },
+   { "JAVA",     LANG_JAVA                             },
+   { "PAWN",     LANG_PAWN                             },
+   { "OC",       LANG_OC                               },
+   { "OC+",      LANG_OC | LANG_CPP                    },
+   { "CS+",      LANG_CS | LANG_CPP                    },
+   { "ECMA",     LANG_ECMA                             },
+   { "C-Header", LANG_CPP | LANG_OC | LANG_FLAG_HEADER },
+};
+
+struct lang_ext_t
+{
+   const char *ext;
+   const char *name;
+};
+
+// Upper-case ".C" and ".CPP" are C++ while ".c" is C, so the exact-case
+// pass must come before the case-blind one.
+const lang_ext_t language_exts[] =
+{
+   { ".c",    "C"        },
+   { ".cpp",  "CPP"      },
+   { ".d",    "D"        },
+   { ".cs",   "CS"       },
+   { ".vala", "VALA"     },
+   { ".java", "JAVA"     },
+   { ".pawn", "PAWN"     },
+   { ".p",    "PAWN"     },
+   { ".sma",  "PAWN"     },
+   { ".inl",  "PAWN"     },
+   { ".h",    "C-Header" },
+   { ".cxx",  "CPP"      },
+   { ".hpp",  "CPP"      },
+   { ".hxx",  "CPP"      },
+   { ".cc",   "CPP"      },
+   { ".cp",   "CPP"      },
+   { ".C",    "CPP"      },
+   { ".CPP",  "CPP"      },
+   { ".c++",  "CPP"      },
+   { ".di",   "D"        },
+   { ".m",    "OC"       },
+   { ".mm",   "OC+"      },
+   { ".sqc",  "C"        },
+   { ".es",   "ECMA"     },
+};
+
+} // namespace
+
+
+std::size_t language_flags_from_name(const char *name)
+{
+   if (name == nullptr)
+   {
+      return(0);
+   }
+
+   for (const auto &entry : language_names)
+   {
+      if (strcasecmp(name, entry.name) == 0)
+      {
+         return(entry.lang);
+      }
+   }
+   return(0);
+}
+
+
+const char *language_name_from_flags(std::size_t lang)
+{
+   for (const auto &entry : language_names)
+   {
+      if (entry.lang == lang)
+      {
+         return(entry.name);
+      }
+   }
+
+   for (const auto &entry : language_names)
+   {
+      if ((entry.lang & lang) != 0)
+      {
+         return(entry.name);
+      }
+   }
+   return("???");
+}
+
+
+bool ends_with(const char *text, const char *ending, bool case_sensitive)
+{
+   if (  text == nullptr
+      || ending == nullptr)
+   {
+      return(false);
+   }
+   const std::size_t text_len   = std::strlen(text);
+   const std::size_t ending_len = std::strlen(ending);
+
+   if (ending_len > text_len)
+   {
+      return(false);
+   }
+   const char *tail = text + text_len - ending_len;
+
+   return(case_sensitive ? std::strcmp(tail, ending) == 0
+                         : strcasecmp(tail, ending) == 0);
+}
+
+
+std::size_t language_flags_from_filename(const char *filename)
+{
+   for (const bool case_sensitive : { true, false })
+   {
+      for (const auto &ext : g_ext_map)
+      {
+         if (ends_with(filename, ext.first.c_str(), case_sensitive))
+         {
+            return(language_flags_from_name(ext.second.c_str()));
+         }
+      }
+
+      for (const auto &ext : language_exts)
+      {
+         if (ends_with(filename, ext.ext, case_sensitive))
+         {
+            return(language_flags_from_name(ext.name));
+         }
+      }
+   }
+   return(LANG_C);
+}
+
+
+const char *extension_add(const char *ext_text, const char *lang_text)
+{
+   const std::size_t lang = language_flags_from_name(lang_text);
+
+   if (  lang == 0
+      || ext_text == nullptr)
+   {
+      return(nullptr);
+   }
+   const char *lang_name = language_name_from_flags(lang);
+
+   g_ext_map[ext_text] = lang_name;
+   return(lang_name);
+}
+
+
+void print_extensions(FILE *pfile)
+{
+   for (const auto &language : language_names)
+   {
+      bool written = false;
+
+      for (const auto &ext : g_ext_map)
+      {
+         if (ext.second == language.name)
+         {
+            if (!written)
+            {
+               std::fprintf(pfile, "file_ext %s", language.name);
+               written = true;
+            }
+            std::fprintf(pfile, " %s", ext.first.c_str());
+         }
+      }
+
+      if (written)
+      {
+         std::fprintf(pfile, "\n");
+      }
+   }
+}
+
+
+const char *get_file_extension(int &idx)
+{
+   const int cur = idx++;
+
+   if (  cur < 0
+      || static_cast<std::size_t>(cur) >= sizeof(language_exts) / sizeof(language_exts[0]))
+   {
+      return(nullptr);
+   }
+   return(language_exts[cur].ext);
+}

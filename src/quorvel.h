@@ -85,4 +85,47 @@ public:
    }
 };
 
+
+// ------------------------------------------------------------------------
+// Languages and file extensions
+
+#include <map>
+
+/**
+ * The user extension map of the file_ext directive: extension to canonical
+ * language name, in byte order of the extension.
+ */
+extern std::map<std::string, std::string> g_ext_map;
+
+//! The lang_flag_e bits of a language name, without regard to case; 0 when none.
+std::size_t language_flags_from_name(const char *name);
+
+/**
+ * The name of the language with exactly these flags, else of the first one
+ * that shares a bit with them, else "???".
+ */
+const char *language_name_from_flags(std::size_t lang);
+
+/**
+ * The language of a file from the ending of its name: user extensions
+ * before built-in ones, exact case before any case; C when nothing matches.
+ */
+std::size_t language_flags_from_filename(const char *filename);
+
+/**
+ * Maps an extension to a language (file_ext). Returns the canonical name
+ * stored, or null when lang_text names no language (nothing is stored).
+ */
+const char *extension_add(const char *ext_text, const char *lang_text);
+
+//! Writes a "file_ext" line per language that has user extensions.
+void print_extensions(FILE *pfile);
+
+//! The built-in extension at idx (null past the end); idx is incremented either way.
+const char *get_file_extension(int &idx);
+
+//! Whether text ends with ending, in exact case or without regard to case.
+bool ends_with(const char *text, const char *ending, bool case_sensitive = true);
+
+
 #endif /* QUORVEL_H_INCLUDED */
