@@ -4,18 +4,17 @@
  */
 #include "args.h"
 
-#include <cctype>
+#include "qvl_tools.h"
+
 #include <cstring>
 
 
 namespace
 {
 
-// White space in the default C locale, with the value kept in range.
-// TODO: switch to the shared character helper once it exists.
 inline bool arg_isspace(char ch)
 {
-   return(std::isspace(static_cast<unsigned char>(ch)) != 0);
+   return(qvl_isspace(ch) != 0);
 }
 
 } // namespace
