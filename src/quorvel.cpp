@@ -6,12 +6,61 @@
  */
 #include "quorvel.h"
 
+#include "align.h"
+#include "align_nl_cont.h"
+#include "align_preprocessor.h"
+#include "align_trailing_comments.h"
+#include "args.h"
+#include "backup.h"
+#include "brace_cleanup.h"
+#include "braces.h"
+#include "chunk_list.h"
+#include "combine.h"
+#include "combine_labels.h"
+#include "detect.h"
+#include "enum_cleanup.h"
+#include "indent.h"
+#include "keywords.h"
+#include "lang_pawn.h"
+#include "logger.h"
+#include "logmask.h"
+#include "newlines.h"
+#include "option.h"
+#include "options.h"
+#include "output.h"
+#include "parens.h"
+#include "parent_for_pp.h"
+#include "remove_extra_returns.h"
+#include "semicolons.h"
+#include "sorting.h"
+#include "space.h"
+#include "tokenize.h"
+#include "tokenize_cleanup.h"
+#include "unicode.h"
+#include "universalindentgui.h"
+#include "width.h"
+
+#include <cassert>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
+
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <utime.h>
+
+using namespace quorvel;
+
+//! The version line of --version and of the written configuration.
+#define QUORVEL_VERSION_LINE    "Quorvel_d-" QUORVEL_VERSION "_f"
 
 
 static_assert(CT_NEWLINE == 7 && CT_WORD == 19 && CT_PAREN_OPEN == 152 && CT_WORD_ == 308,
@@ -376,53 +425,2140 @@ c_token_t find_token_name(const char *text)
 }
 
 
-int quorvel_main(int argc, char *argv[])
-{
-   const char *name = nullptr;
+// ------------------------------------------------------------------------
+// Start-up, command line, file driver and per-file pipeline
+//
+// Outputs that are regular files are written to a temporary file beside
+// their target and renamed over it only when the text was formatted and
+// written in full; a refused text, a write error, a fatal exit, a timeout or
+// a crash leaves every existing file as it was. One temporary file at most
+// is open at any time; its name is kept where the exit paths (including the
+// signal handlers) can remove it.
 
+namespace
+{
+//! The temporary file being written, for the exit paths; null when none.
+char *volatile s_pending_tmp = nullptr;
+
+
+void set_pending_tmp(const std::string &name)
+{
+   char *copy = static_cast<char *>(std::malloc(name.size() + 1));
+
+   if (copy != nullptr)
+   {
+      std::memcpy(copy, name.c_str(), name.size() + 1);
+   }
+   s_pending_tmp = copy;
+}
+
+
+void clear_pending_tmp()
+{
+   char *old = s_pending_tmp;
+
+   s_pending_tmp = nullptr;
+   std::free(old);
+}
+
+
+//! Removes the pending temporary file; safe in a signal handler.
+void remove_pending_tmp()
+{
+   char *name = s_pending_tmp;
+
+   if (name != nullptr)
+   {
+      s_pending_tmp = nullptr;
+      unlink(name);
+   }
+}
+
+
+void at_exit_cleanup()
+{
+   remove_pending_tmp();
+}
+
+
+extern "C" void fatal_signal_handler(int sig)
+{
+   remove_pending_tmp();
+   std::signal(sig, SIG_DFL);
+   std::raise(sig);
+}
+
+
+/**
+ * Where the text of one output goes. A regular file (or a name that does
+ * not exist yet) is written through a temporary file beside it; anything
+ * else (a device, a pipe) is written directly and never replaced.
+ */
+struct out_target_t
+{
+   FILE        *fp = nullptr;
+   std::string name;           //!< the name as given, for messages
+   std::string final_name;     //!< where the text ends up (symbolic links resolved)
+   std::string tmp_name;       //!< the temporary file, empty when written directly
+   bool        is_stdout = false;
+};
+
+
+//! The permission bits a newly created file gets (0666 less the umask).
+mode_t new_file_mode()
+{
+   const mode_t mask = umask(0);
+
+   umask(mask);
+   return(0666 & ~mask);
+}
+
+
+/**
+ * Opens an output target. False with errno set when it cannot be created.
+ * The directory of the target must exist.
+ */
+bool open_output(const std::string &name, out_target_t &out)
+{
+   out            = out_target_t();
+   out.name       = name;
+   out.final_name = name;
+
+   struct stat st;
+   const bool  exists = (stat(name.c_str(), &st) == 0);
+
+   if (  exists
+      && !S_ISREG(st.st_mode))
+   {
+      out.fp = std::fopen(name.c_str(), "wb");
+      return(out.fp != nullptr);
+   }
+
+   if (exists)
+   {
+      // Replace what a symbolic link points to, not the link.
+      char *real = realpath(name.c_str(), nullptr);
+
+      if (real != nullptr)
+      {
+         out.final_name = real;
+         std::free(real);
+      }
+   }
+   // A unique name beside the target, created exclusively: an existing file
+   // of that name (or a link planted there) is never written through.
+   std::string tmpl = fix_filename(out.final_name.c_str()) + ".XXXXXX";
+   const int   fd   = mkstemp(&tmpl[0]);
+
+   if (fd < 0)
+   {
+      return(false);
+   }
+   set_pending_tmp(tmpl);
+   out.tmp_name = tmpl;
+
+   // A replaced file keeps its permission bits; a new one gets the usual ones.
+   const mode_t mode = exists ? (st.st_mode & 07777) : new_file_mode();
+
+   if (fchmod(fd, mode) != 0)
+   {
+      // Not fatal: the file is still written, only with mkstemp's private bits.
+   }
+   out.fp = fdopen(fd, "wb");
+
+   if (out.fp == nullptr)
+   {
+      const int err = errno;
+      close(fd);
+      unlink(tmpl.c_str());
+      clear_pending_tmp();
+      out.tmp_name.clear();
+      errno = err;
+      return(false);
+   }
+   return(true);
+}
+
+
+//! Reports a write error of an output and counts it.
+void report_write_error(const char *func, const std::string &name, int err)
+{
+   LOG_FMT(LERR, "%s: Failed to write '%s': %s (%d)\n", func, name.c_str(), std::strerror(err), err);
+   cpd.error_count++;
+}
+
+
+/**
+ * Flushes and closes an output target (standard output is only flushed).
+ * False, with the error reported and counted, when not every byte reached it.
+ */
+bool close_output(out_target_t &out)
+{
+   if (out.fp == nullptr)
+   {
+      return(true);
+   }
+   bool ok  = true;
+   int  err = 0;
+
+   if (std::fflush(out.fp) != 0)
+   {
+      ok  = false;
+      err = errno;
+   }
+
+   if (std::ferror(out.fp))
+   {
+      ok  = false;
+      err = (err != 0) ? err : EIO;
+   }
+
+   if (out.is_stdout)
+   {
+      std::clearerr(out.fp);
+   }
+   else if (std::fclose(out.fp) != 0)
+   {
+      if (ok)
+      {
+         err = errno;
+      }
+      ok = false;
+   }
+   out.fp = nullptr;
+
+   if (!ok)
+   {
+      report_write_error("close_output", out.name, err);
+   }
+   return(ok);
+}
+
+
+//! Removes the temporary file of a target that must not replace anything.
+void discard_output(out_target_t &out)
+{
+   if (!out.tmp_name.empty())
+   {
+      unlink(out.tmp_name.c_str());
+      clear_pending_tmp();
+      out.tmp_name.clear();
+   }
+}
+
+
+//! Moves the temporary file over the target; false (reported, counted) when that fails.
+bool commit_output(out_target_t &out, const char *func)
+{
+   if (out.tmp_name.empty())
+   {
+      return(true);
+   }
+
+   if (std::rename(out.tmp_name.c_str(), out.final_name.c_str()) != 0)
+   {
+      LOG_FMT(LERR, "%s: Unable to rename '%s' to '%s'\n", func, out.tmp_name.c_str(), out.final_name.c_str());
+      cpd.error_count++;
+      discard_output(out);
+      return(false);
+   }
+   clear_pending_tmp();
+   out.tmp_name.clear();
+   return(true);
+}
+
+
+//! A target for standard output.
+out_target_t stdout_target()
+{
+   out_target_t out;
+
+   out.fp         = stdout;
+   out.name       = "stdout";
+   out.final_name = "stdout";
+   out.is_stdout  = true;
+   return(out);
+}
+
+
+//! Both names denote one file (same device and inode).
+bool same_file(const char *name1, const char *name2)
+{
+   struct stat st1;
+   struct stat st2;
+
+   if (  stat(name1, &st1) != 0
+      || stat(name2, &st2) != 0)
+   {
+      return(false);
+   }
+   return(  st1.st_dev == st2.st_dev
+         && st1.st_ino == st2.st_ino);
+}
+
+
+bool ends_with_ci(const char *text, const char *ending)
+{
+   const std::size_t tl = std::strlen(text);
+   const std::size_t el = std::strlen(ending);
+
+   return(  tl >= el
+         && strcasecmp(text + tl - el, ending) == 0);
+}
+
+
+void usage_error(const char *msg)
+{
+   if (msg != nullptr)
+   {
+      std::fprintf(stderr, "%s\n", msg);
+      log_flush(true);
+   }
+   std::fprintf(stderr, "Try running with -h for usage information\n");
+   log_flush(true);
+}
+
+
+void tease()
+{
+   std::fprintf(stdout,
+                "There are currently %d options and minimal documentation.\n"
+                "Try UniversalIndentGUI and good luck.\n",
+                static_cast<int>(quorvel::get_option_count()));
+}
+
+
+void usage(const char *argv0)
+{
+   std::fprintf(stdout,
+                "Usage:\n"
+                "%s [options] [files ...]\n"
+                "\n"
+                "If no input files are specified, the input is read from stdin\n"
+                "If reading from stdin, you should specify the language using -l\n"
+                "or specify a filename using --assume for automatic language detection.\n"
+                "\n"
+                "If -F is used or files are specified on the command line,\n"
+                "the output filename is 'prefix/filename' + suffix\n"
+                "\n"
+                "When reading from stdin or doing a single file via the '-f' option,\n"
+                "the output is dumped to stdout, unless redirected with -o FILE.\n"
+                "\n"
+                "Errors are always dumped to stderr\n"
+                "\n"
+                "The '-f' and '-o' options may not be used with '-F' or '--replace'.\n"
+                "The '--prefix' and '--suffix' options may not be used with '--replace'.\n"
+                "\n"
+                "Basic Options:\n"
+                " -c CFG       : Use the config file CFG, or defaults if CFG is set to '-'.\n"
+                " -f FILE      : Process the single file FILE (output to stdout, use with -o).\n"
+                " -o FILE      : Redirect stdout to FILE.\n"
+                " -F FILE      : Read files to process from FILE, one filename per line (- is stdin).\n"
+                " --check      : Do not output the new text, instead verify that nothing changes when\n"
+                "                the file(s) are processed.\n"
+                "                The status of every file is printed to stderr.\n"
+                "                The exit code is EXIT_SUCCESS if there were no changes, EXIT_FAILURE otherwise.\n"
+                " files        : Files to process (can be combined with -F).\n"
+                " --suffix SFX : Append SFX to the output filename. The default is '.quorvel'\n"
+                " --prefix PFX : Prepend PFX to the output filename path.\n"
+                " --replace    : Replace source files (creates a backup).\n"
+                " --no-backup  : Replace files, no backup. Useful if files are under source control.\n"
+                " --if-changed : Write to stdout (or create output FILE) only if a change was detected.\n"
+                " --mtime      : Preserve mtime on replaced files.\n"
+                " -l           : Language override: C, CPP, D, CS, JAVA, PAWN, OC, OC+, VALA.\n"
+                " -t           : Load a file with types (usually not needed).\n"
+                " -q           : Quiet mode - no output on stderr (-L will override).\n"
+                " --frag       : Code fragment, assume the first line is indented correctly.\n"
+                " --assume FN  : Uses the filename FN for automatic language detection if reading\n"
+                "                from stdin unless -l is specified.\n"
+                "\n"
+                "Config/Help Options:\n"
+                " -h -? --help --usage     : Print this message and exit.\n"
+                " --version                : Print the version and exit.\n"
+                " --count-options          : Print the number of available options and exit.\n"
+                " --show-config            : Print out option documentation and exit.\n"
+                " --update-config          : Output a new config file. Use with -o FILE.\n"
+                " --update-config-with-doc : Output a new config file. Use with -o FILE.\n"
+                " --universalindent        : Output a config file for Universal Indent GUI.\n"
+                " --detect                 : Detects the config from a source file. Use with '-f FILE'.\n"
+                "                            Detection is fairly limited.\n"
+                " --set <option>=<value>   : Sets a new value to a config option.\n"
+                "\n"
+                "Debug Options:\n"
+                " -p FILE      : Dump debug info into FILE, or to stdout if FILE is set to '-'.\n"
+                "                Must be used in combination with '-f FILE'\n"
+                " --debug-csv-format : Dump debug info into FILE in csv-format.\n"
+                "                Must be used in combination with '-p FILE', where FILE is not set to '-'.\n"
+                " -L SEV       : Set the log severity (see log_levels.h; note 'A' = 'all')\n"
+                " -s           : Show the log severity in the logs.\n"
+                " --decode     : Decode the chunk flag values given as hexadecimal numbers and exit.\n"
+                " --tracking_space FILE : Write an HTML page of the output to FILE that shows\n"
+                "                where the space options acted.\n"
+                "\n"
+                "Usage Examples\n"
+                "cat foo.d | quorvel -q -c my.cfg -l d\n"
+                "quorvel -c my.cfg -f foo.d\n"
+                "quorvel -c my.cfg -f foo.d -L0-2,20-23,51\n"
+                "quorvel -c my.cfg -f foo.d -o foo.d\n"
+                "quorvel -c my.cfg foo.d\n"
+                "quorvel -c my.cfg --replace foo.d\n"
+                "quorvel -c my.cfg --no-backup foo.d\n"
+                "quorvel -c my.cfg --prefix=out -F files.txt\n"
+                "\n"
+                "Note: Use comments containing ' *INDENT-OFF*' and ' *INDENT-ON*' to disable\n"
+                "      processing of parts of the source file (these can be overridden with\n"
+                "      enable_processing_cmt and disable_processing_cmt).\n"
+                "\n",
+                path_basename(argv0));
+   tease();
+}
+
+
+[[noreturn]] void version_exit()
+{
+   std::fprintf(stdout, "%s\n", QUORVEL_VERSION_LINE);
+   std::fflush(stdout);
+   std::exit(std::ferror(stdout) ? 1 : 0);
+}
+
+
+bool qvl_getenv(const char *name, std::string &str)
+{
+   const char *val = std::getenv(name);
+
+   if (val == nullptr)
+   {
+      return(false);
+   }
+   str = val;
+   return(true);
+}
+
+
+bool qvl_homedir(std::string &home)
+{
+   return(qvl_getenv("HOME", home));
+}
+
+
+/**
+ * Opens where a mode that writes standard output writes: -o's file (through
+ * a temporary file when it is a regular one) or standard output itself.
+ * 0, or 74 after the messages when the file cannot be opened.
+ */
+int redir_output(const char *output_file, out_target_t &out)
+{
+   if (output_file == nullptr)
+   {
+      out = stdout_target();
+      return(0);
+   }
+
+   if (open_output(output_file, out))
+   {
+      LOG_FMT(LNOTE, "Redirecting output to %s\n", output_file);
+      return(0);
+   }
+   const int err = errno;
+
+   LOG_FMT(LERR, "Unable to open %s for write: %s (%d)\n", output_file, std::strerror(err), err);
+   cpd.error_count++;
+   usage_error(nullptr);
+   return(74);
+}
+
+
+/**
+ * Finishes the output of a mode that wrote one stream: 0 when every byte
+ * was written and the file is in place, else 1.
+ */
+int finish_redir_output(out_target_t &out)
+{
+   const bool ok = close_output(out);
+
+   if (!ok)
+   {
+      discard_output(out);
+      return(1);
+   }
+   return(commit_output(out, "finish_redir_output") ? 0 : 1);
+}
+
+
+void setup_crash_handling()
+{
+   // A closed pipe must show as a write error, not end the process unseen.
+   std::signal(SIGPIPE, SIG_IGN);
+
+   // Whatever ends the process, a temporary output must not stay behind.
+   std::atexit(at_exit_cleanup);
+
+   const int sigs[] = { SIGALRM, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM, SIGINT, SIGHUP };
+
+   for (const int sig : sigs)
+   {
+      std::signal(sig, fatal_signal_handler);
+   }
+}
+
+
+//! The log stream is standard error, so a message there would appear twice.
+bool log_reaches_stderr(log_sev_t sev)
+{
+   return(  log_sev_on(sev)
+         && log_get_file() == stderr);
+}
+
+
+void write_to(FILE *pfile, const std::deque<std::uint8_t> &bytes)
+{
+   for (const std::uint8_t byte : bytes)
+   {
+      std::putc(byte, pfile);
+   }
+}
+
+
+/**
+ * Ensures the bytes written to standard output reached it; reports and
+ * counts a failure once per call.
+ */
+bool check_stdout(const char *what)
+{
+   int err = 0;
+
+   if (std::fflush(stdout) != 0)
+   {
+      err = errno;
+   }
+
+   if (  err == 0
+      && !std::ferror(stdout))
+   {
+      return(true);
+   }
+   report_write_error(what, "stdout", (err != 0) ? err : EIO);
+   std::clearerr(stdout);
+   return(false);
+}
+
+
+//! The configuration lookup of start-up: -c/--config, environment, home folder.
+std::string find_config_file(Args &arg)
+{
+   const char *p_arg = arg.Param("--config");
+
+   if (p_arg == nullptr)
+   {
+      p_arg = arg.Param("-c");
+   }
+
+   if (p_arg != nullptr)
+   {
+      return(p_arg);
+   }
+   std::string cfg;
+
+   if (qvl_getenv("QUORVEL_CONFIG", cfg))
+   {
+      return(cfg);
+   }
+   std::string home;
+
+   if (qvl_homedir(home))
+   {
+      struct stat tmp_stat;
+
+      for (const char *leaf : { "/.quorvel.cfg", "/quorvel.cfg" })
+      {
+         std::string name = home + leaf;
+
+         if (stat(name.c_str(), &tmp_stat) == 0)
+         {
+            return(name);
+         }
+      }
+   }
+   return(std::string());
+}
+
+
+//! The single-file name: --file, else -f; an argument --files... names the list, not a file.
+const char *find_single_file(Args &arg, int argc, char *argv[])
+{
    for (int idx = 1; idx < argc; idx++)
    {
-      if (std::strcmp(argv[idx], "-f") == 0 && idx + 1 < argc)
+      if (  std::strncmp(argv[idx], "--file", 6) == 0
+         && std::strncmp(argv[idx], "--files", 7) != 0)
       {
-         name = argv[++idx];
+         std::size_t scan = static_cast<std::size_t>(idx);
+         return(arg.Params("--file", scan));
       }
-      else if (std::strcmp(argv[idx], "-c") == 0 && idx + 1 < argc)
+   }
+   return(arg.Param("-f"));
+}
+
+
+void stage_loop_limit_check()
+{
+   const int limit = options::debug_max_number_of_loops();
+
+   if (  limit > 0
+      && cpd.changes > limit)
+   {
+      LOG_FMT(LNEWLINE, "%s(%d): too many loops. Make a report, please.\n", __func__, __LINE__);
+
+      if (!log_reaches_stderr(LNEWLINE))
       {
-         ++idx;
+         std::fprintf(stderr, "%s(%d): too many loops. Make a report, please.\n", __func__, __LINE__);
+      }
+      quorvel_fatal_exit(70);
+   }
+}
+
+
+//! The newline loop: repeated while the newline passes change something, at most four times.
+void newline_loop()
+{
+   bool first = true;
+
+   cpd.pass_count = 3;
+
+   for (;;)
+   {
+      const int old_changes = cpd.changes;
+
+      LOG_FMT(LNEWLINE, "Newline loop start: %d\n", cpd.changes);
+
+      annotations_newlines();
+      newlines_cleanup_dup();
+      newlines_sparens();
+      newlines_cleanup_braces(first);
+      newlines_cleanup_angles();
+
+      if (options::nl_after_multiline_comment())
+      {
+         newline_after_multiline_comment();
+      }
+
+      if (options::nl_after_label_colon())
+      {
+         newline_after_label_colon();
+      }
+      newlines_insert_blank_lines();
+
+      if (options::pos_bool() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_BOOL, options::pos_bool());
+      }
+
+      if (options::pos_compare() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_COMPARE, options::pos_compare());
+      }
+
+      if (options::pos_conditional() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_COND_COLON, options::pos_conditional());
+         newlines_chunk_pos(CT_QUESTION, options::pos_conditional());
+      }
+
+      if (  options::pos_comma() != TP_IGNORE
+         || options::pos_enum_comma() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_COMMA, options::pos_comma());
+      }
+
+      if (options::pos_assign() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_ASSIGN, options::pos_assign());
+      }
+
+      if (options::pos_arith() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_ARITH, options::pos_arith());
+         newlines_chunk_pos(CT_CARET, options::pos_arith());
+      }
+
+      if (options::pos_shift() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_SHIFT, options::pos_shift());
+      }
+      newlines_class_colon_pos(CT_CLASS_COLON);
+      newlines_class_colon_pos(CT_CONSTR_COLON);
+
+      if (options::nl_squeeze_ifdef())
+      {
+         newlines_squeeze_ifdef();
+      }
+
+      if (options::nl_squeeze_paren_close())
+      {
+         newlines_squeeze_paren_close();
+      }
+      do_blank_lines();
+      newlines_eat_start_end();
+      newlines_functions_remove_extra_blank_lines();
+      newlines_cleanup_dup();
+      first = false;
+
+      if (old_changes == cpd.changes)
+      {
+         break;
+      }
+      const int old_pass = cpd.pass_count--;
+
+      if (old_pass <= 0)
+      {
+         break;
+      }
+   }
+}
+
+
+//! The width loop: alignment and indentation, then splitting long lines while that changes something.
+void width_loop()
+{
+   bool first = true;
+   int  old_changes;
+
+   do
+   {
+      align_all();
+      indent_text();
+      old_changes = cpd.changes;
+
+      if (options::code_width() == 0)
+      {
+         break;
+      }
+      LOG_FMT(LNEWLINE, "%s(%d): Code_width loop start: %d\n", __func__, __LINE__, cpd.changes);
+      stage_loop_limit_check();
+
+      do_code_width();
+
+      if (  old_changes != cpd.changes
+         && first)
+      {
+         // Splitting may have made room for other newline decisions: once.
+         newlines_cleanup_braces(false);
+         newlines_insert_blank_lines();
+         newlines_functions_remove_extra_blank_lines();
+         newlines_remove_disallowed();
+         first = false;
+      }
+   } while (old_changes != cpd.changes);
+}
+
+
+//! Writes the space-tracking page and ends the process.
+[[noreturn]] void write_tracking_page_and_exit()
+{
+   out_target_t out;
+   int          status = 0;
+
+   if (!open_output(cpd.tracking_file, out))
+   {
+      const int err = errno;
+      LOG_FMT(LERR, "%s: Failed to open '%s' for write: %s (%d)\n", "quorvel_file", cpd.tracking_file, std::strerror(err), err);
+      cpd.error_count++;
+      status = 1;
+   }
+   else
+   {
+      output_text(out.fp);
+      status = (finish_redir_output(out) == 0) ? 0 : 1;
+   }
+
+   if (cpd.error_count != 0)
+   {
+      status = 1;
+   }
+   log_flush(true);
+   std::fflush(stdout);
+   std::exit(status);
+}
+
+
+//! Writes the parsed-list dump to standard output ("-") or to a file.
+void write_parsed_dump(const char *parsed_file)
+{
+   const bool csv = ends_with_ci(parsed_file, ".csv");
+
+   if (std::strcmp(parsed_file, "-") == 0)
+   {
+      if (csv)
+      {
+         output_parsed_csv(stdout);
       }
       else
       {
-         name = argv[idx];
+         output_parsed(stdout);
+      }
+      check_stdout("output_parsed");
+      return;
+   }
+   FILE *p_file = std::fopen(parsed_file, "wb");
+
+   if (p_file == nullptr)
+   {
+      const int err = errno;
+      LOG_FMT(LERR, "%s: Failed to open '%s' for write: %s (%d)\n", "quorvel_file", parsed_file, std::strerror(err), err);
+      cpd.error_count++;
+      return;
+   }
+
+   if (csv)
+   {
+      output_parsed_csv(p_file);
+   }
+   else
+   {
+      output_parsed(p_file);
+   }
+   const bool failed = std::ferror(p_file) != 0;
+
+   if (  std::fclose(p_file) != 0
+      || failed)
+   {
+      report_write_error("output_parsed", parsed_file, (errno != 0) ? errno : EIO);
+   }
+}
+
+
+//! One line of a file list, read whole however long it is; false at the end.
+bool read_list_line(FILE *pfile, std::string &line)
+{
+   line.clear();
+   int ch;
+
+   while ((ch = std::getc(pfile)) != EOF)
+   {
+      if (ch == '\n')
+      {
+         return(true);
+      }
+      line += static_cast<char>(ch);
+   }
+   return(!line.empty());
+}
+
+
+//! The start-up and mode dispatch; the status of the run.
+int quorvel_run(int argc, char *argv[])
+{
+   setup_crash_handling();
+
+   init_keywords();
+   assert(keywords_are_sorted());
+
+   quorvel::register_options();
+
+   if (argc == 1)
+   {
+      usage(argv[0]);
+      return(0);
+   }
+
+   for (std::size_t tok = 0; tok < CT_TOKEN_COUNT; tok++)
+   {
+      const char  *name = get_token_name(static_cast<c_token_t>(tok));
+      const size_t len  = std::strlen(name);
+
+      if (len > 19)
+      {
+         std::fprintf(stderr, "%s(%d): The token name '%s' is too long (%d)\n", "main", __LINE__, name, static_cast<int>(len));
+         std::fprintf(stderr, "%s(%d): the max token name length is %d\n", "main", __LINE__, 19);
+         quorvel_fatal_exit(70);
+      }
+   }
+   Args arg(argc, argv);
+
+   if (  arg.Present("--version")
+      || arg.Present("-v"))
+   {
+      version_exit();
+   }
+
+   if (  arg.Present("--help")
+      || arg.Present("-h")
+      || arg.Present("--usage")
+      || arg.Present("-?"))
+   {
+      usage(argv[0]);
+      return(0);
+   }
+
+   if (arg.Present("--count-options"))
+   {
+      tease();
+      return(0);
+   }
+
+   if (arg.Present("--show-config"))
+   {
+      save_option_file(stdout, true);
+      return(0);
+   }
+   cpd.check      = arg.Present("--check");
+   cpd.if_changed = arg.Present("--if-changed");
+
+   log_init(cpd.check ? stdout : stderr);
+
+   if (arg.Present("-q"))
+   {
+      log_mask_t mask;
+      logmask_from_string("", mask);
+      log_set_mask(mask);
+   }
+   const char *p_arg;
+
+   if (  ((p_arg = arg.Param("-L")) != nullptr)
+      || ((p_arg = arg.Param("--log")) != nullptr))
+   {
+      log_mask_t mask;
+      logmask_from_string(p_arg, mask);
+      log_set_mask(mask);
+   }
+   cpd.frag = arg.Present("--frag");
+
+   if (arg.Present("--decode"))
+   {
+      std::size_t idx = 1;
+      const char  *value;
+
+      while ((value = arg.Unused(idx)) != nullptr)
+      {
+         const unsigned long long bits = std::strtoull(value, nullptr, 16);
+         log_pcf_flags(LSYS, pcf_flags_t(static_cast<pcf_flag_e>(bits)));
+      }
+      return(0);
+   }
+   std::string cfg_file = find_config_file(arg);
+
+   std::string parsed_file_buf;
+   const char  *parsed_file = nullptr;
+
+   if (  ((p_arg = arg.Param("--parsed")) != nullptr)
+      || ((p_arg = arg.Param("-p")) != nullptr))
+   {
+      parsed_file_buf = p_arg;
+      parsed_file     = parsed_file_buf.c_str();
+
+      if (std::strcmp(parsed_file, "-") == 0)
+      {
+         LOG_FMT(LNOTE, "Will print parsed data to stdout\n");
+      }
+      else
+      {
+         LOG_FMT(LNOTE, "Will export parsed data to: %s\n", parsed_file);
       }
    }
 
-   if (name == nullptr)
+   if (  arg.Present("--show")
+      || arg.Present("-s"))
    {
-      std::fprintf(stderr, "Usage: quorvel -f FILE\n");
-      return(64);
+      log_show_sev(true);
    }
-   FILE *fp = std::fopen(name, "rb");
+   std::size_t idx = 0;
 
-   if (fp == nullptr)
+   while ((p_arg = arg.Params("-t", idx)) != nullptr)
    {
-      std::fprintf(stderr, "Unable to open %s: %s\n", name, std::strerror(errno));
+      load_keyword_file(p_arg);
+   }
+   idx = 0;
+
+   while ((p_arg = arg.Params("--type", idx)) != nullptr)
+   {
+      add_keyword(p_arg, CT_TYPE);
+   }
+   bool language_given = false;
+
+   if ((p_arg = arg.Param("-l")) != nullptr)
+   {
+      language_given = true;
+      const std::size_t flags = language_flags_from_name(p_arg);
+
+      if (flags != 0)
+      {
+         cpd.lang_flags = flags;
+         cpd.lang_fixed = true;
+      }
+      else
+      {
+         LOG_FMT(LWARN, "Ignoring unknown language: %s\n", p_arg);
+      }
+   }
+   const char *source_file = find_single_file(arg, argc, argv);
+   const char *source_list = arg.Param("--files");
+
+   if (source_list == nullptr)
+   {
+      source_list = arg.Param("-F");
+   }
+   const char *prefix      = arg.Param("--prefix");
+   const char *suffix      = arg.Param("--suffix");
+   const char *assume      = arg.Param("--assume");
+   const bool  no_backup   = arg.Present("--no-backup");
+   const bool  replace     = arg.Present("--replace");
+   const bool  keep_mtime  = arg.Present("--mtime");
+   const bool  update_cfg  = arg.Present("--update-config");
+   const bool  update_doc  = arg.Present("--update-config-with-doc");
+   const bool  detect      = arg.Present("--detect");
+   const bool  csv_format  = arg.Present("--debug-csv-format");
+
+   if (csv_format)
+   {
+      if (  parsed_file == nullptr
+         || std::strcmp(parsed_file, "-") == 0)
+      {
+         std::fprintf(stderr, "FAIL: --debug-csv-format option must be used in combination with '-p FILE', where FILE\n"
+                      "      is not set to '-'\n");
+         log_flush(true);
+         quorvel_fatal_exit(78);
+      }
+
+      if (!ends_with_ci(parsed_file, ".csv"))
+      {
+         parsed_file_buf += ".csv";
+         parsed_file      = parsed_file_buf.c_str();
+      }
+   }
+   const char *output_file = arg.Param("-o");
+
+   cpd.tracking_file = arg.Param("--tracking_space");
+
+   if (log_sev_on(LDATA))
+   {
+      const auto text = [](const char *val) { return((val != nullptr) ? val : "null"); };
+      const auto tf   = [](bool val) { return(val ? "true" : "false"); };
+
+      LOG_FMT(LDATA, "%s\n", QUORVEL_VERSION_LINE);
+      LOG_FMT(LDATA, "config_file = %s\n", cfg_file.c_str());
+      LOG_FMT(LDATA, "output_file = %s\n", text(output_file));
+      LOG_FMT(LDATA, "source_file = %s\n", text(source_file));
+      LOG_FMT(LDATA, "source_list = %s\n", text(source_list));
+      LOG_FMT(LDATA, "tracking    = %s\n", text(cpd.tracking_file));
+      LOG_FMT(LDATA, "prefix      = %s\n", text(prefix));
+      LOG_FMT(LDATA, "suffix      = %s\n", text(suffix));
+      LOG_FMT(LDATA, "assume      = %s\n", text(assume));
+      LOG_FMT(LDATA, "replace     = %s\n", tf(replace));
+      LOG_FMT(LDATA, "no_backup   = %s\n", tf(no_backup));
+      LOG_FMT(LDATA, "detect      = %s\n", tf(detect));
+      LOG_FMT(LDATA, "check       = %s\n", tf(cpd.check));
+      LOG_FMT(LDATA, "if_changed  = %s\n", tf(cpd.if_changed));
+   }
+
+   if (cpd.check)
+   {
+      if (  output_file != nullptr
+         || replace
+         || no_backup
+         || keep_mtime
+         || update_cfg
+         || update_doc
+         || detect
+         || prefix != nullptr
+         || suffix != nullptr
+         || cpd.if_changed)
+      {
+         usage_error("Cannot use --check with output options.");
+         return(67);
+      }
+   }
+   else if (replace)
+   {
+      if (  prefix != nullptr
+         || suffix != nullptr)
+      {
+         usage_error("Cannot use --replace with --prefix or --suffix");
+         return(66);
+      }
+
+      if (  source_file != nullptr
+         || output_file != nullptr)
+      {
+         usage_error("Cannot use --replace with -f or -o");
+         return(66);
+      }
+   }
+   else if (  !no_backup
+           && prefix == nullptr
+           && suffix == nullptr)
+   {
+      suffix = ".quorvel";
+   }
+
+   if (  !cfg_file.empty()
+      && cfg_file[0] != '-')
+   {
+      cpd.filename = cfg_file;
+
+      if (!load_option_file(cfg_file.c_str()))
+      {
+         usage_error("Unable to load the config file");
+         return(74);
+      }
+
+      if (  options::nl_max() != 0
+         && options::nl_func_var_def_blk() >= options::nl_max())
+      {
+         std::fprintf(stderr, "The option 'nl_func_var_def_blk' is too big against the option 'nl_max'\n");
+         log_flush(true);
+         quorvel_fatal_exit(78);
+      }
+   }
+   idx = 0;
+
+   while ((p_arg = arg.Params("--set", idx)) != nullptr)
+   {
+      if (std::strlen(p_arg) > 256)
+      {
+         std::fprintf(stderr, "The buffer is to short for the set argument '%s'\n", p_arg);
+         log_flush(true);
+         quorvel_fatal_exit(70);
+      }
+      std::vector<std::string> pieces;
+      std::string              piece;
+
+      for (const char *p = p_arg; ; ++p)
+      {
+         if (  *p == '='
+            || *p == 0)
+         {
+            if (!piece.empty())
+            {
+               pieces.push_back(piece);
+               piece.clear();
+            }
+
+            if (*p == 0)
+            {
+               break;
+            }
+         }
+         else
+         {
+            piece += *p;
+         }
+      }
+
+      if (pieces.size() != 2)
+      {
+         usage_error("Error while parsing --set");
+         return(64);
+      }
+      quorvel::GenericOption *opt = quorvel::find_option(pieces[0].c_str());
+
+      if (opt == nullptr)
+      {
+         std::fprintf(stderr, "Unknown option '%s' to override.\n", pieces[0].c_str());
+         log_flush(true);
+         return(1);
+      }
+
+      if (!opt->read(pieces[1].c_str()))
+      {
+         return(1);
+      }
+   }
+
+   if (arg.Present("--universalindent"))
+   {
+      out_target_t out;
+
+      if (output_file == nullptr)
+      {
+         out = stdout_target();
+      }
+      else if (!open_output(output_file, out))
+      {
+         const int err = errno;
+         std::fprintf(stderr, "Unable to open %s for write: %s (%d)\n", output_file, std::strerror(err), err);
+         log_flush(true);
+         return(1);
+      }
+      print_universal_indent_cfg(out.fp);
+      return(finish_redir_output(out));
+   }
+
+   if (options::debug_timeout() > 0)
+   {
+      alarm(static_cast<unsigned>(options::debug_timeout()));
+   }
+
+   if (detect)
+   {
+      if (  source_file == nullptr
+         || source_list != nullptr)
+      {
+         std::fprintf(stderr, "The --detect option requires a single input file\n");
+         log_flush(true);
+         return(1);
+      }
+
+      if (  !cpd.lang_fixed
+         || cpd.lang_flags == 0)
+      {
+         cpd.lang_flags = language_flags_from_filename(source_file);
+      }
+      file_mem fm;
+
+      if (load_mem_file(source_file, fm) != 0)
+      {
+         LOG_FMT(LERR, "Failed to load (%s)\n", source_file);
+         cpd.error_count++;
+         return(1);
+      }
+      quorvel_start(fm.data);
+      detect_options();
+      quorvel_end();
+
+      out_target_t out;
+      const int    status = redir_output(output_file, out);
+
+      if (status != 0)
+      {
+         return(status);
+      }
+      save_option_file(out.fp, update_doc);
+      return(finish_redir_output(out));
+   }
+
+   if (  update_cfg
+      || update_doc)
+   {
+      out_target_t out;
+      const int    status = redir_output(output_file, out);
+
+      if (status != 0)
+      {
+         return(status);
+      }
+      save_option_file(out.fp, update_doc);
+      return(finish_redir_output(out));
+   }
+
+   if (  cfg_file.empty()
+      && parsed_file == nullptr)
+   {
+      usage_error("Specify the config file with '-c file' or set QUORVEL_CONFIG");
+      return(74);
+   }
+   idx = 1;
+   const bool has_file_args = (arg.Unused(idx) != nullptr);
+
+   if (  source_list != nullptr
+      || has_file_args)
+   {
+      if (source_file != nullptr)
+      {
+         usage_error("Cannot specify both the single file option and a multi-file option.");
+         return(67);
+      }
+
+      if (output_file != nullptr)
+      {
+         usage_error("Cannot specify -o with a multi-file option.");
+         return(68);
+      }
+   }
+   load_header_files();
+
+   if (  cpd.check
+      || cpd.if_changed)
+   {
+      cpd.bout = new std::deque<std::uint8_t>();
+   }
+
+   if (  source_file == nullptr
+      && source_list == nullptr
+      && !has_file_args)
+   {
+      // Standard input.
+      if (  !language_given
+         && assume == nullptr)
+      {
+         LOG_FMT(LERR, "If reading from stdin, you should specify the language using -l\n");
+         LOG_FMT(LERR, "or specify a filename using --assume for automatic language detection.\n");
+         return(1);
+      }
+
+      if (cpd.lang_flags == 0)
+      {
+         cpd.lang_flags = (assume != nullptr) ? language_flags_from_filename(assume) : LANG_C;
+      }
+      out_target_t out = stdout_target();
+
+      if (!cpd.check)
+      {
+         const int status = redir_output(output_file, out);
+
+         if (status != 0)
+         {
+            return(status);
+         }
+      }
+      file_mem fm;
+
+      if (!read_stdin(fm))
+      {
+         LOG_FMT(LERR, "Failed to read stdin\n");
+         cpd.error_count++;
+         discard_output(out);
+         return(100);
+      }
+      cpd.filename = "stdin";
+
+      LOG_FMT(LSYS, "Parsing: %d bytes (%d chars) from stdin as language %s\n",
+              static_cast<int>(fm.raw.size()), static_cast<int>(fm.data.size()),
+              language_name_from_flags(cpd.lang_flags));
+
+      const bool formatted = quorvel_file(fm, out.fp, parsed_file);
+      const bool written   = close_output(out);
+
+      if (  formatted
+         && written)
+      {
+         commit_output(out, "quorvel_main");
+      }
+      else
+      {
+         discard_output(out);
+      }
+   }
+   else if (source_file != nullptr)
+   {
+      do_source_file(source_file, output_file, parsed_file, no_backup, keep_mtime);
+   }
+   else
+   {
+      if (parsed_file != nullptr)
+      {
+         std::fprintf(stderr, "FAIL: -p option must be used with the -f option\n");
+         log_flush(true);
+         quorvel_fatal_exit(78);
+      }
+
+      if (prefix != nullptr)
+      {
+         LOG_FMT(LSYS, "Output prefix: %s/\n", prefix);
+      }
+
+      if (suffix != nullptr)
+      {
+         LOG_FMT(LSYS, "Output suffix: %s\n", suffix);
+      }
+      idx = 1;
+
+      while ((p_arg = arg.Unused(idx)) != nullptr)
+      {
+         const std::string outname = make_output_filename(p_arg, prefix, suffix);
+         do_source_file(p_arg, outname.c_str(), nullptr, no_backup, keep_mtime);
+      }
+
+      if (source_list != nullptr)
+      {
+         process_source_list(source_list, prefix, suffix, no_backup, keep_mtime);
+      }
+   }
+   clear_keyword_file();
+
+   if (  cpd.error_count != 0
+      || (  cpd.check
+         && cpd.check_failures != 0))
+   {
       return(1);
    }
-   std::vector<char> data;
-   char              buf[65536];
-   size_t            got;
+   return(0);
+}
+} // namespace
 
-   while ((got = std::fread(buf, 1, sizeof(buf), fp)) > 0)
-   {
-      data.insert(data.end(), buf, buf + got);
-   }
-   std::fclose(fp);
 
-   if (!data.empty() && std::fwrite(data.data(), 1, data.size(), stdout) != data.size())
+void quorvel_fatal_exit(int status)
+{
+   log_flush(true);
+   remove_pending_tmp();
+   std::fflush(stdout);
+   std::exit(status);
+}
+
+
+int quorvel_main(int argc, char *argv[])
+{
+   int status = quorvel_run(argc, argv);
+
+   // Whatever the mode wrote to standard output must have reached it.
+   if (std::fflush(stdout) != 0 || std::ferror(stdout))
    {
-      return(1);
+      if (status == 0)
+      {
+         const int err = (errno != 0) ? errno : EIO;
+         std::fprintf(stderr, "Failed to write to stdout: %s (%d)\n", std::strerror(err), err);
+         status = 1;
+      }
    }
-   return(std::fflush(stdout) == 0 ? 0 : 1);
+   log_flush(true);
+   return(status);
+}
+
+
+// ------------------------------------------------------------------------
+// File driver
+
+int load_mem_file(const char *filename, file_mem &fm)
+{
+   fm.raw.clear();
+   fm.data.clear();
+   fm.enc = ENC_ASCII;
+
+   struct stat my_stat;
+
+   if (stat(filename, &my_stat) < 0)
+   {
+      return(-1);
+   }
+   fm.times.actime  = my_stat.st_atime;
+   fm.times.modtime = my_stat.st_mtime;
+
+   FILE *p_file = std::fopen(filename, "rb");
+
+   if (p_file == nullptr)
+   {
+      return(-1);
+   }
+   int retval = 0;
+
+   if (my_stat.st_size == 0)
+   {
+      fm.bom = false;
+      fm.enc = ENC_ASCII;
+   }
+   else
+   {
+      fm.raw.resize(static_cast<std::size_t>(my_stat.st_size));
+
+      if (std::fread(fm.raw.data(), fm.raw.size(), 1, p_file) != 1)
+      {
+         LOG_FMT(LERR, "%s: fread(%s) failed: %s (%d)\n", __func__, filename, std::strerror(errno), errno);
+         cpd.error_count++;
+         retval = -1;
+      }
+      else if (!decode_unicode(fm.raw, fm.data, fm.enc, fm.bom))
+      {
+         LOG_FMT(LERR, "%s: failed to decode the file '%s'\n", __func__, filename);
+         cpd.error_count++;
+         retval = -1;
+      }
+      else
+      {
+         LOG_FMT(LNOTE, "%s: '%s' encoding looks like %s (%d)\n", __func__, filename,
+                 (fm.enc >= ENC_ASCII && fm.enc <= ENC_UTF16_BE) ? get_char_encoding_name(fm.enc) : "Error",
+                 static_cast<int>(fm.enc));
+      }
+   }
+   std::fclose(p_file);
+   return(retval);
+}
+
+
+int load_mem_file_config(const char *filename, file_mem &fm)
+{
+   const int   dir_len = path_dirname_len(cpd.filename.c_str());
+   std::string buf     = cpd.filename.substr(0, static_cast<std::size_t>(dir_len)) + filename;
+   int         retval  = load_mem_file(buf.c_str(), fm);
+
+   if (retval < 0)
+   {
+      retval = load_mem_file(filename, fm);
+
+      if (retval < 0)
+      {
+         LOG_FMT(LERR, "Failed to load (%s) or (%s)\n", buf.c_str(), filename);
+         cpd.error_count++;
+      }
+   }
+   return(retval);
+}
+
+
+int load_header_files()
+{
+   int retval = 0;
+
+   struct insert_file_t
+   {
+      std::string value;
+      file_mem    *fm;
+   };
+   const insert_file_t files[] =
+   {
+      { options::cmt_insert_file_header(),     &cpd.file_header            },
+      { options::cmt_insert_file_footer(),     &cpd.file_footer            },
+      { options::cmt_insert_func_header(),     &cpd.func_header            },
+      { options::cmt_insert_class_header(),    &cpd.class_header           },
+      { options::cmt_insert_oc_msg_header(),   &cpd.oc_msg_header          },
+      { options::cmt_reflow_fold_regex_file(), &cpd.reflow_fold_regex_file },
+   };
+
+   for (const insert_file_t &ins : files)
+   {
+      if (!ins.value.empty())
+      {
+         retval |= load_mem_file_config(ins.value.c_str(), *ins.fm);
+      }
+   }
+   return(retval);
+}
+
+
+bool read_stdin(file_mem &fm)
+{
+   fm.raw.clear();
+   fm.data.clear();
+   fm.enc = ENC_ASCII;
+
+   std::uint8_t buf[4096];
+   std::size_t  len;
+
+   while ((len = std::fread(buf, 1, sizeof(buf), stdin)) > 0)
+   {
+      fm.raw.insert(fm.raw.end(), buf, buf + len);
+   }
+
+   if (std::ferror(stdin))
+   {
+      return(false);
+   }
+   return(decode_unicode(fm.raw, fm.data, fm.enc, fm.bom));
+}
+
+
+std::string make_output_filename(const char *filename, const char *prefix, const char *suffix)
+{
+   std::string name;
+
+   if (prefix != nullptr)
+   {
+      name  = prefix;
+      name += '/';
+   }
+   name += filename;
+
+   if (suffix != nullptr)
+   {
+      name += suffix;
+   }
+   return(name);
+}
+
+
+void make_folders(const std::string &filename)
+{
+   std::string outname = filename;
+   std::size_t last    = 0;
+
+   for (std::size_t idx = 0; idx < outname.size(); idx++)
+   {
+      if (outname[idx] == '\\')
+      {
+         outname[idx] = '/';
+      }
+
+      if (  outname[idx] == '/'
+         && idx > last)
+      {
+         const std::string part = outname.substr(last, idx - last);
+         const bool        is_drive = (last == 0 && idx == 2 && outname[1] == ':');
+
+         if (  part != "."
+            && part != ".."
+            && !is_drive)
+         {
+            const std::string folder = outname.substr(0, idx);
+
+            if (  mkdir(folder.c_str(), 0750) != 0
+               && errno != EEXIST)
+            {
+               LOG_FMT(LERR, "%s: Unable to create %s: %s (%d)\n", __func__, folder.c_str(), std::strerror(errno), errno);
+               cpd.error_count++;
+               return;
+            }
+         }
+      }
+
+      if (outname[idx] == '/')
+      {
+         last = idx + 1;
+      }
+   }
+}
+
+
+std::string fix_filename(const char *filename)
+{
+   return(std::string(filename) + ".quorvel");
+}
+
+
+bool file_content_matches(const std::string &filename1, const std::string &filename2)
+{
+   struct stat st1;
+   struct stat st2;
+
+   if (  stat(filename1.c_str(), &st1) != 0
+      || stat(filename2.c_str(), &st2) != 0
+      || st1.st_size != st2.st_size)
+   {
+      return(false);
+   }
+   FILE *fd1 = std::fopen(filename1.c_str(), "rb");
+
+   if (fd1 == nullptr)
+   {
+      return(false);
+   }
+   FILE *fd2 = std::fopen(filename2.c_str(), "rb");
+
+   if (fd2 == nullptr)
+   {
+      std::fclose(fd1);
+      return(false);
+   }
+   std::uint8_t buf1[1024];
+   std::uint8_t buf2[1024];
+   bool         same = true;
+
+   for (;;)
+   {
+      const std::size_t len1 = std::fread(buf1, 1, sizeof(buf1), fd1);
+      const std::size_t len2 = std::fread(buf2, 1, sizeof(buf2), fd2);
+
+      if (  len1 != len2
+         || std::memcmp(buf1, buf2, len1) != 0)
+      {
+         same = false;
+         break;
+      }
+
+      if (len1 == 0)
+      {
+         break;
+      }
+   }
+   std::fclose(fd1);
+   std::fclose(fd2);
+   return(same);
+}
+
+
+bool bout_content_matches(const file_mem &fm, bool report)
+{
+   const std::deque<std::uint8_t> &bout = *cpd.bout;
+
+   if (bout.size() != fm.raw.size())
+   {
+      if (report)
+      {
+         std::fprintf(stderr, "FAIL: %s (File size changed from %u to %u)\n", cpd.filename.c_str(),
+                      static_cast<unsigned>(fm.raw.size()), static_cast<unsigned>(bout.size()));
+         log_flush(true);
+      }
+      return(false);
+   }
+
+   for (std::size_t idx = 0; idx < bout.size(); idx++)
+   {
+      if (bout[idx] != fm.raw[idx])
+      {
+         if (report)
+         {
+            std::fprintf(stderr, "FAIL: %s (Difference at byte %u)\n", cpd.filename.c_str(), static_cast<unsigned>(idx));
+            log_flush(true);
+         }
+         return(false);
+      }
+   }
+
+   if (report)
+   {
+      std::fprintf(stdout, "PASS: %s (%u bytes)\n", cpd.filename.c_str(), static_cast<unsigned>(fm.raw.size()));
+   }
+   return(true);
+}
+
+
+void do_source_file(const char *filename, const char *outname, const char *parsed_file, bool no_backup, bool keep_mtime)
+{
+   if (  !cpd.lang_fixed
+      || cpd.lang_flags == 0)
+   {
+      cpd.lang_flags = language_flags_from_filename(filename);
+   }
+   file_mem fm;
+
+   if (load_mem_file(filename, fm) < 0)
+   {
+      LOG_FMT(LERR, "Failed to load (%s)\n", filename);
+      cpd.error_count++;
+      return;
+   }
+   LOG_FMT(LSYS, "Parsing: %s as language %s\n", filename, language_name_from_flags(cpd.lang_flags));
+   cpd.filename = filename;
+
+   if (cpd.if_changed)
+   {
+      const bool formatted = quorvel_file(fm, nullptr, parsed_file, true);
+
+      if (  !formatted
+         || bout_content_matches(fm, false))
+      {
+         quorvel_end();
+         return;
+      }
+   }
+   out_target_t out;
+   bool         opened     = false;
+   bool         replacing  = false;
+   bool         did_backup = false;
+
+   if (!cpd.check)
+   {
+      if (outname != nullptr)
+      {
+         // Replacing in place is about the file, not its spelling: ./a.c and a.c are one.
+         replacing = (  std::strcmp(filename, outname) == 0
+                     || same_file(filename, outname));
+
+         if (replacing)
+         {
+            if (!no_backup)
+            {
+               if (backup_copy_file(filename, fm.raw) != 0)
+               {
+                  LOG_FMT(LERR, "%s: Failed to create backup file for %s\n", __func__, filename);
+                  cpd.error_count++;
+
+                  if (cpd.if_changed)
+                  {
+                     quorvel_end();
+                  }
+                  return;
+               }
+               did_backup = true;
+            }
+         }
+         else
+         {
+            make_folders(outname);
+         }
+
+         if (!open_output(replacing ? filename : outname, out))
+         {
+            const int err = errno;
+            LOG_FMT(LERR, "%s: Unable to create %s: %s (%d)\n", __func__, outname, std::strerror(err), err);
+            cpd.error_count++;
+
+            if (cpd.if_changed)
+            {
+               quorvel_end();
+            }
+            return;
+         }
+         out.name = outname;
+         opened   = true;
+      }
+      else
+      {
+         out = stdout_target();
+      }
+   }
+   bool formatted = true;
+
+   if (cpd.if_changed)
+   {
+      if (out.fp != nullptr)
+      {
+         write_to(out.fp, *cpd.bout);
+      }
+      quorvel_end();
+   }
+   else
+   {
+      formatted = quorvel_file(fm, out.fp, parsed_file);
+   }
+   const bool written = close_output(out);
+
+   if (opened)
+   {
+      if (did_backup)
+      {
+         // The digest of the input as it was before this run: the backup's.
+         backup_create_md5_file(filename);
+      }
+
+      if (  !formatted
+         || !written)
+      {
+         discard_output(out);
+      }
+      else if (  replacing
+              && !cpd.if_changed
+              && file_content_matches(out.tmp_name, out.final_name))
+      {
+         // Unchanged: the input keeps its bytes and its times.
+         discard_output(out);
+      }
+      else
+      {
+         commit_output(out, __func__);
+      }
+   }
+
+   if (keep_mtime)
+   {
+      struct utimbuf times;
+      times.actime  = std::time(nullptr);
+      times.modtime = fm.times.modtime;
+      utime(filename, &times);
+   }
+}
+
+
+void process_source_list(const char *source_list, const char *prefix, const char *suffix, bool no_backup, bool keep_mtime)
+{
+   const bool from_stdin = (std::strcmp(source_list, "-") == 0);
+   FILE       *p_file    = from_stdin ? stdin : std::fopen(source_list, "r");
+
+   if (p_file == nullptr)
+   {
+      LOG_FMT(LERR, "%s: fopen(%s) failed: %s (%d)\n", __func__, source_list, std::strerror(errno), errno);
+      cpd.error_count++;
+      return;
+   }
+   std::string line;
+   int         line_num = 0;
+
+   while (read_list_line(p_file, line))
+   {
+      line_num++;
+
+      std::size_t start = 0;
+      std::size_t end   = line.size();
+
+      while (  start < end
+            && qvl_isspace(static_cast<unsigned char>(line[start])))
+      {
+         start++;
+      }
+
+      while (  end > start
+            && qvl_isspace(static_cast<unsigned char>(line[end - 1])))
+      {
+         end--;
+      }
+      std::string fname = line.substr(start, end - start);
+
+      for (char &ch : fname)
+      {
+         if (ch == '\\')
+         {
+            ch = '/';
+         }
+      }
+      LOG_FMT(LFILELIST, "%3d] %s\n", line_num, fname.c_str());
+
+      if (  !fname.empty()
+         && fname[0] == '#')
+      {
+         continue;
+      }
+      const std::string outname = make_output_filename(fname.c_str(), prefix, suffix);
+
+      do_source_file(fname.c_str(), outname.c_str(), nullptr, no_backup, keep_mtime);
+   }
+
+   if (!from_stdin)
+   {
+      std::fclose(p_file);
+   }
+}
+
+
+// ------------------------------------------------------------------------
+// Header, footer and function-header insertion. Until the insertion of
+// the comment texts exists, an insert file is loaded but not inserted.
+
+void add_file_header()
+{
+}
+
+
+void add_file_footer()
+{
+}
+
+
+void add_func_header(c_token_t, const file_mem &)
+{
+}
+
+
+void add_msg_header(c_token_t, const file_mem &)
+{
+}
+
+
+// ------------------------------------------------------------------------
+// Per-file pipeline
+
+void quorvel_start(const std::deque<int> &data)
+{
+   tokenize(data, nullptr);
+
+   cpd.stage = qvl_stage_e::HEADER;
+
+   if (cpd.frag)
+   {
+      const chunk_t *pc = chunk_get_head();
+      cpd.frag_offset = (pc != nullptr) ? static_cast<std::uint32_t>(pc->orig_col) : 0;
+   }
+
+   if (!cpd.file_header.data.empty())
+   {
+      add_file_header();
+   }
+
+   if (!cpd.file_footer.data.empty())
+   {
+      add_file_footer();
+   }
+   tokenize_cleanup();
+   brace_cleanup();
+
+   if (language_is_set(LANG_PAWN))
+   {
+      pawn_prescan();
+   }
+   fix_symbols();
+   tokenize_trailing_return_types();
+   mark_comments();
+   combine_labels();
+   enum_cleanup();
+}
+
+
+bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end)
+{
+   const std::deque<int> &data = fm.data;
+
+   cpd.bom = fm.bom;
+   cpd.enc = fm.enc;
+
+   if (  options::utf8_force()
+      || (  cpd.enc == ENC_BYTE
+         && options::utf8_byte()))
+   {
+      cpd.enc = ENC_UTF8;
+   }
+   iarf_e av;
+
+   switch (cpd.enc)
+   {
+   case ENC_UTF8:
+      av = options::utf8_bom();
+      break;
+
+   case ENC_UTF16_LE:
+   case ENC_UTF16_BE:
+      av = IARF_FORCE;
+      break;
+
+   default:
+      av = IARF_IGNORE;
+      break;
+   }
+
+   if (av == IARF_REMOVE)
+   {
+      cpd.bom = false;
+   }
+   else if (  av == IARF_ADD
+           || av == IARF_FORCE)
+   {
+      cpd.bom = true;
+   }
+
+   // A NUL is no character of any supported text: refuse the file rather
+   // than cut it (a NUL as the very last code point is harmless).
+   if (!data.empty())
+   {
+      std::size_t line = 1;
+      std::size_t col  = 1;
+      const auto  last = data.end() - 1;
+
+      for (auto it = data.begin(); it != last; ++it)
+      {
+         if (*it == 0)
+         {
+            LOG_FMT(LERR, "An embedded 0 was found in '%s' %zu:%zu.\n", cpd.filename.c_str(), line, col);
+            LOG_FMT(LERR, "The file may be encoded in an unsupported Unicode format.\n");
+            LOG_FMT(LERR, "Aborting.\n");
+            cpd.error_count++;
+            return(false);
+         }
+         col++;
+
+         if (*it == '\n')
+         {
+            line++;
+            col = 1;
+         }
+      }
+   }
+   quorvel_start(data);
+
+   cpd.stage = qvl_stage_e::OTHER;
+
+   if (!cpd.func_header.data.empty())
+   {
+      add_func_header(CT_FUNC_DEF, cpd.func_header);
+
+      if (options::cmt_insert_before_ctor_dtor())
+      {
+         add_func_header(CT_FUNC_CLASS_DEF, cpd.func_header);
+      }
+   }
+
+   if (!cpd.class_header.data.empty())
+   {
+      add_func_header(CT_CLASS, cpd.class_header);
+   }
+
+   if (!cpd.oc_msg_header.data.empty())
+   {
+      add_msg_header(CT_OC_MSG_DECL, cpd.oc_msg_header);
+   }
+   do_parent_for_pp();
+   do_braces();
+
+   if (options::mod_remove_extra_semicolon())
+   {
+      remove_extra_semicolons();
+   }
+
+   if (options::mod_remove_empty_return())
+   {
+      remove_extra_returns();
+   }
+   do_parens();
+
+   if (options::nl_remove_extra_newlines() == 2)
+   {
+      newlines_remove_newlines();
+   }
+   newline_loop();
+
+   mark_comments();
+
+   if (options::sp_balance_nested_parens())
+   {
+      space_text_balance_nested_parens();
+   }
+
+   if (  language_is_set(LANG_PAWN)
+      && options::mod_pawn_semicolon())
+   {
+      pawn_scrub_vsemi();
+   }
+
+   if (  options::mod_sort_import()
+      || options::mod_sort_include()
+      || options::mod_sort_using())
+   {
+      sort_imports();
+   }
+   space_text();
+
+   if (options::align_pp_define_span() != 0)
+   {
+      align_preprocessor();
+   }
+   indent_preproc();
+   indent_text();
+
+   if (  options::mod_add_long_switch_closebrace_comment() != 0
+      || options::mod_add_long_function_closebrace_comment() != 0
+      || options::mod_add_long_class_closebrace_comment() != 0
+      || options::mod_add_long_namespace_closebrace_comment() != 0)
+   {
+      add_long_closebrace_comment();
+   }
+
+   if (  options::mod_add_long_ifdef_else_comment() != 0
+      || options::mod_add_long_ifdef_endif_comment() != 0)
+   {
+      add_long_preprocessor_conditional_block_comment();
+   }
+   width_loop();
+
+   align_right_comments();
+
+   if (options::align_nl_cont())
+   {
+      align_backslash_newline();
+   }
+
+   if (cpd.tracking_file != nullptr)
+   {
+      write_tracking_page_and_exit();
+   }
+   output_text(pfout);
+
+   if (parsed_file != nullptr)
+   {
+      write_parsed_dump(parsed_file);
+   }
+
+   if (  cpd.check
+      && !bout_content_matches(fm, true))
+   {
+      cpd.check_failures++;
+   }
+
+   if (!defer_end)
+   {
+      quorvel_end();
+   }
+   return(true);
+}
+
+
+void quorvel_end()
+{
+   cpd.stage = qvl_stage_e::CLEANUP;
+
+   while (chunk_t *pc = chunk_get_head())
+   {
+      chunk_del(pc);
+   }
+
+   if (cpd.bout != nullptr)
+   {
+      cpd.bout->clear();
+   }
+   cpd.processing_disabled   = false;
+   cpd.al_cnt                = 0;
+   cpd.at_line_start         = 1;
+   cpd.level                 = 0;
+   cpd.changes               = 0;
+   cpd.directive_type        = CT_NONE;
+   cpd.line_end_counts[0]    = 0;
+   cpd.line_end_counts[1]    = 0;
+   cpd.line_end_counts[2]    = 0;
+   cpd.directive_token_count = 0;
+   cpd.ifdef_over_whole_file = 0;
+   cpd.verbatim_tab_warned   = false;
 }
 
 

@@ -7,6 +7,10 @@
 
 #include "quorvel_types.h"
 
+#include <cstdio>
+#include <deque>
+#include <string>
+
 
 //! The name of a token type without "CT_"; "???" outside 0 to 308.
 const char *get_token_name(c_token_t token);
@@ -20,6 +24,73 @@ c_token_t find_token_name(const char *text);
 
 //! The entry of the formatter (main only calls it).
 int quorvel_main(int argc, char *argv[]);
+
+
+// ------------------------------------------------------------------------
+// Per-file pipeline and file driver
+
+/**
+ * Ends the process with status after a fatal condition: flushes the log and
+ * removes the temporary file of an output being written, so an existing
+ * file is never left half replaced. Every fatal exit should come here.
+ */
+[[noreturn]] void quorvel_fatal_exit(int status);
+
+//! Tokenizes text into the (empty) chunk list and runs the early passes.
+void quorvel_start(const std::deque<int> &data);
+
+/**
+ * Formats one loaded input and writes it to pfout (null: only to the
+ * in-memory copy cpd.bout). parsed_file names the parsed-list dump (null
+ * none, "-" standard output). With defer_end the caller calls quorvel_end.
+ * False when the text was refused (embedded NUL): nothing was written.
+ */
+bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end = false);
+
+//! Deletes every chunk and resets the per-file fields of the run state.
+void quorvel_end();
+
+//! Loads and decodes a file: 0 when done, -1 otherwise.
+int load_mem_file(const char *filename, file_mem &fm);
+
+//! load_mem_file relative to the configuration file's folder first, then as written.
+int load_mem_file_config(const char *filename, file_mem &fm);
+
+//! Loads the insert files named by options; the OR of the results.
+int load_header_files();
+
+//! Reads and decodes all of standard input; false when that fails.
+bool read_stdin(file_mem &fm);
+
+//! prefix + "/" (with a prefix) + filename + suffix, never cut.
+std::string make_output_filename(const char *filename, const char *prefix, const char *suffix);
+
+//! Creates the missing folders of a path (mode 0750); the last component is the file name.
+void make_folders(const std::string &filename);
+
+//! The base of the temporary name of an in-place replacement: filename + ".quorvel".
+std::string fix_filename(const char *filename);
+
+//! True when both files exist and hold the same bytes.
+bool file_content_matches(const std::string &filename1, const std::string &filename2);
+
+//! The --check comparison of cpd.bout with the input's bytes; with report the verdict is printed.
+bool bout_content_matches(const file_mem &fm, bool report);
+
+//! Formats one file; errors are counted.
+void do_source_file(const char *filename, const char *outname, const char *parsed_file, bool no_backup, bool keep_mtime);
+
+//! Formats every file named in a list file ("-": standard input).
+void process_source_list(const char *source_list, const char *prefix, const char *suffix, bool no_backup, bool keep_mtime);
+
+
+// ------------------------------------------------------------------------
+// Header, footer and function-header insertion
+
+void add_file_header();
+void add_file_footer();
+void add_func_header(c_token_t type, const file_mem &fm);
+void add_msg_header(c_token_t type, const file_mem &fm);
 
 
 // ------------------------------------------------------------------------

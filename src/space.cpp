@@ -89,3 +89,32 @@ std::size_t space_col_align(chunk_t *first, chunk_t *second)
    LOG_FMT(LSPACE, "%s(%d): => coldiff is %zu\n", __func__, __LINE__, coldiff);
    return(coldiff);
 }
+
+
+// Stand-in of the spacing pass until the space rules drive it: every chunk
+// keeps its input column, so the output keeps the input's spacing.
+void space_text()
+{
+   LOG_FUNC_ENTRY();
+   chunk_t *prev = nullptr;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (pc->orig_col != 0)
+      {
+         pc->column = pc->orig_col;
+      }
+      else
+      {
+         pc->column = (prev == nullptr) ? 1 : prev->column + prev->len();
+      }
+      prev = pc;
+   }
+}
+
+
+// Stand-in until the space rules exist: no space is inserted.
+void space_text_balance_nested_parens()
+{
+   LOG_FUNC_ENTRY();
+}

@@ -29,4 +29,15 @@ quorvel::iarf_e do_space_ensured(chunk_t *first, chunk_t *second, int &min_sp);
 std::size_t space_col_align(chunk_t *first, chunk_t *second);
 
 
+/**
+ * The spacing pass: sets every chunk's output column. Until the space rules
+ * drive it, every chunk keeps its input column (a chunk made by a pass
+ * follows its predecessor directly).
+ */
+void space_text();
+
+//! For "((" and "))" a space inside the outer pair (sp_balance_nested_parens).
+void space_text_balance_nested_parens();
+
+
 #endif /* QUORVEL_SPACE_H_INCLUDED */

@@ -1,0 +1,19 @@
+/**
+ * @file braces.cpp
+ * Adding, removing and converting braces; comments after long closing braces.
+ */
+#include "braces.h"
+
+#include "quorvel.h"
+
+
+void do_braces()
+{
+   // Until the brace rewriting exists the braces stay as they are in the input.
+}
+
+
+void add_long_closebrace_comment()
+{
+   // No comment is added until the brace passes exist.
+}

@@ -1,0 +1,696 @@
+/**
+ * @file output.cpp
+ * The output writer and the parsed-list dumps.
+ *
+ * output_text walks the chunk list once and writes every chunk at the column
+ * the passes gave it. Everything goes through add_char, which keeps the
+ * output column, holds back blanks until it knows what follows them (so no
+ * line ever ends in blanks it did not ask for) and hands each character to
+ * the encoder. Nothing here allocates per character.
+ */
+#include "output.h"
+
+#include "chunk_list.h"
+#include "indent.h"
+#include "logger.h"
+#include "option.h"
+#include "options.h"
+#include "quorvel.h"
+#include "qvl_tools.h"
+#include "unicode.h"
+
+#include <cinttypes>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace quorvel;
+
+
+namespace
+{
+/**
+ * True while the space-tracking page is written and the text being written
+ * is source text: '&', '<' and '>' must then become entities so the page
+ * shows the source instead of interpreting it. Each entity still counts as
+ * the one column the character takes in the output.
+ */
+bool s_html_escape = false;
+
+
+inline void emit_char(int ch)
+{
+   if (s_html_escape)
+   {
+      const char *entity = nullptr;
+
+      switch (ch)
+      {
+      case '&':
+         entity = "&amp;";
+         break;
+
+      case '<':
+         entity = "&lt;";
+         break;
+
+      case '>':
+         entity = "&gt;";
+         break;
+
+      default:
+         break;
+      }
+
+      if (entity != nullptr)
+      {
+         for (const char *p = entity; *p != 0; ++p)
+         {
+            write_char(*p);
+         }
+         return;
+      }
+   }
+   write_char(ch);
+}
+
+
+//! Writes markup of the tracking page through the column-tracking writer, unescaped.
+void add_markup(const char *text)
+{
+   const bool saved = s_html_escape;
+
+   s_html_escape = false;
+   add_text(text);
+   s_html_escape = saved;
+}
+
+
+//! Starts a new output line after a line end was written.
+inline void reset_line_state()
+{
+   cpd.column         = 1;
+   cpd.at_line_start  = 1;
+   cpd.pending_spaces = 0;
+}
+} // namespace
+
+
+void add_spaces()
+{
+   while (cpd.pending_spaces > 0)
+   {
+      write_char(' ');
+      cpd.pending_spaces--;
+   }
+}
+
+
+void add_char(std::uint32_t ch, bool is_string)
+{
+   // A lone CR written before: it ends the line now that something else follows.
+   if (  cpd.last_char == '\r'
+      && ch != '\n')
+   {
+      write_string(cpd.newline);
+      reset_line_state();
+   }
+
+   if (ch == '\n')
+   {
+      // Held-back blanks before a line end are written: this is how the
+      // blank-line fill reaches the output.
+      add_spaces();
+      write_string(cpd.newline);
+      reset_line_state();
+      cpd.last_char = '\n';
+      return;
+   }
+
+   if (ch == '\r')
+   {
+      reset_line_state();
+      cpd.last_char = '\r';
+      return;
+   }
+
+   if (  ch == '\t'
+      && (  cpd.expand_tabs
+         || (  !is_string
+            && cpd.last_char == ' '
+            && options::indent_with_tabs() == 0)))
+   {
+      const std::size_t endcol = next_tab_column(cpd.column);
+
+      while (cpd.column < endcol)
+      {
+         add_char(' ');
+      }
+      return;
+   }
+
+   if (  ch == ' '
+      && !cpd.write_blanks_now)
+   {
+      cpd.pending_spaces++;
+      cpd.column++;
+   }
+   else
+   {
+      add_spaces();
+      emit_char(static_cast<int>(ch));
+
+      if (ch == '\t')
+      {
+         cpd.column = next_tab_column(cpd.column);
+      }
+      else
+      {
+         cpd.column++;
+      }
+   }
+   cpd.last_char = static_cast<int>(ch);
+}
+
+
+void add_text(const char *ascii_text)
+{
+   for (const char *p = ascii_text; *p != 0; ++p)
+   {
+      // A byte of 0x80 or more becomes negative here; the encoder drops it.
+      add_char(static_cast<std::uint32_t>(static_cast<int>(static_cast<signed char>(*p))));
+   }
+}
+
+
+void add_text(const qvl_text &text, bool is_ignored, bool is_string)
+{
+   for (const int ch : text.get())
+   {
+      if (is_ignored)
+      {
+         emit_char(ch);
+      }
+      else
+      {
+         add_char(static_cast<std::uint32_t>(ch), is_string);
+      }
+   }
+}
+
+
+void output_to_column(std::size_t column, bool allow_tabs)
+{
+   cpd.at_line_start = 0;
+
+   if (allow_tabs)
+   {
+      // A tab only when the whole tab still ends at or before the target.
+      while (next_tab_column(cpd.column) <= column)
+      {
+         add_text("\t");
+      }
+   }
+
+   while (cpd.column < column)
+   {
+      add_text(" ");
+   }
+}
+
+
+void cmt_output_indent(std::size_t brace_col, std::size_t base_col, std::size_t column)
+{
+   const std::size_t iwt = options::indent_cmt_with_tabs() ? 2
+                           : (options::indent_with_tabs() ? 1 : 0);
+   const std::size_t tab_col = (iwt == 0) ? 0 : ((iwt == 1) ? brace_col : base_col);
+
+   cpd.at_line_start = 0;
+
+   if (  iwt == 2
+      || (  cpd.column == 1
+         && iwt == 1))
+   {
+      while (next_tab_column(cpd.column) <= tab_col)
+      {
+         add_text("\t");
+      }
+   }
+
+   while (cpd.column < column)
+   {
+      add_text(" ");
+   }
+}
+
+
+namespace
+{
+//! Sets the column of a backslash-newline and pads the line up to it.
+void output_nl_cont(chunk_t *pc)
+{
+   if (pc->flags.test(PCF_WAS_ALIGNED))
+   {
+      // The backslash aligner placed it.
+      output_to_column(pc->column, options::indent_with_tabs() == 2);
+      return;
+   }
+   const iarf_e sp = options::sp_before_nl_cont();
+
+   if (sp & IARF_REMOVE)
+   {
+      // REMOVE: directly after the text; FORCE: exactly one blank after it.
+      pc->column = cpd.column + ((sp == IARF_FORCE) ? 1 : 0);
+   }
+   else
+   {
+      chunk_t *prev = chunk_get_prev(pc);
+
+      if (chunk_is_token(prev, CT_PP_IGNORE))
+      {
+         // The directive's text is written as it stood: so is the backslash.
+         pc->column = pc->orig_col;
+      }
+      else
+      {
+         // Skip chunks that a pass made (they have no input position).
+         while (  prev != nullptr
+               && prev->orig_col == 0
+               && prev->nl_count == 0)
+         {
+            prev = chunk_get_prev(prev);
+         }
+
+         if (  prev != nullptr
+            && prev->nl_count == 0)
+         {
+            const int gap = static_cast<int>(pc->orig_col) - static_cast<int>(prev->orig_col_end);
+
+            if (static_cast<long long>(cpd.column) + gap < 0)
+            {
+               std::fprintf(stderr, "FATAL: negative value.\n   pc->orig_col is %zu, prev->orig_col_end is %zu\n",
+                            pc->orig_col, prev->orig_col_end);
+               quorvel_fatal_exit(70);
+            }
+            pc->column = static_cast<std::size_t>(static_cast<long long>(cpd.column) + gap);
+
+            if (  sp == IARF_ADD
+               && pc->column < cpd.column + 1)
+            {
+               pc->column = cpd.column + 1;
+            }
+         }
+      }
+   }
+   output_to_column(pc->column, false);
+}
+
+
+//! Writes a chunk that is neither newline, comment nor unformatted text.
+void output_chunk_text(chunk_t *pc)
+{
+   cpd.write_blanks_now = chunk_is_token(pc, CT_STRING_MULTI);
+   bool allow_tabs;
+
+   if (cpd.at_line_start)
+   {
+      const std::size_t iwt = options::indent_with_tabs();
+
+      if (iwt == 1)
+      {
+         std::size_t lvlcol;
+
+         if (  chunk_is_token(pc, CT_BRACE_CLOSE)
+            || chunk_is_token(pc, CT_CASE_COLON)
+            || chunk_is_token(pc, CT_PREPROC))
+         {
+            lvlcol = pc->column;
+         }
+         else
+         {
+            lvlcol = (pc->column_indent < pc->column) ? pc->column_indent : pc->column;
+         }
+
+         if (lvlcol > 1)
+         {
+            // Tabs up to the brace level, blanks for the rest of it.
+            output_to_column(lvlcol, true);
+         }
+      }
+      allow_tabs = (iwt == 2);
+   }
+   else
+   {
+      if (pc->column < cpd.column)
+      {
+         // The text written so far reaches past where this chunk was to begin.
+         reindent_line(pc, cpd.column);
+      }
+      chunk_t *prev = chunk_get_prev(pc);
+
+      allow_tabs = (  options::align_with_tabs()
+                   && pc->flags.test(PCF_WAS_ALIGNED)
+                   && (  prev == nullptr
+                      || pc->column != prev->column + prev->len() + 1));
+
+      if (  options::align_keep_tabs()
+         && pc->after_tab)
+      {
+         allow_tabs = true;
+      }
+   }
+   output_to_column(pc->column, allow_tabs);
+   add_text(pc->str, false, chunk_is_token(pc, CT_STRING));
+
+   if (  chunk_is_token(pc, CT_PP_DEFINE)
+      && options::force_tab_after_define())
+   {
+      add_char('\t');
+   }
+   cpd.at_line_start    = 0;
+   cpd.write_blanks_now = false;
+}
+
+
+//! The red mark of the tracking page after a chunk whose spacing rules were recorded.
+void output_tracking_mark(const chunk_t *pc)
+{
+   char num[32];
+
+   add_markup("<a title=\"");
+
+   for (const track_item &item : *pc->tracking)
+   {
+      std::snprintf(num, sizeof(num), "%zu", item.first);
+      add_markup(num);
+      add_markup(",");
+   }
+   add_markup(pc->tracking->back().second != nullptr ? pc->tracking->back().second : "");
+   add_markup("\"><font color=\"red\">M</font></a>");
+}
+} // namespace
+
+
+void output_text(FILE *pfile)
+{
+   const bool tracking = (cpd.tracking_file != nullptr);
+
+   cpd.output_stream = pfile;
+   cpd.at_line_start = 1;
+   cpd.column        = 1;
+   s_html_escape     = false;
+
+   if (cpd.bom)
+   {
+      write_bom();
+   }
+
+   if (cpd.frag_offset != 0)
+   {
+      // Consumed by the first call, so a second call does not shift again.
+      const std::size_t shift = cpd.frag_offset - 1;
+
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+      {
+         pc->column        += shift;
+         pc->column_indent += shift;
+      }
+      cpd.frag_offset = 0;
+   }
+
+   if (tracking)
+   {
+      add_markup("<html>\n");
+      add_markup("<head>\n");
+      add_markup("   <meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n");
+      add_markup("   <title>Quorvel: where do the Spaces options work</title>\n");
+      add_markup("</head>\n");
+      add_markup("<body lang=\"en-US\">\n");
+      add_markup("<p>\n");
+      add_markup("</p>\n");
+      add_markup("<pre>\n");
+      s_html_escape = true;
+   }
+   const bool log_text = log_sev_on(LCONTTEXT);
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (log_text)
+      {
+         log_fmt(LCONTTEXT, "%s(%d): text() is '%s', type is %s, orig_line is %zu, column is %zu, nl_count is %zu\n",
+                 __func__, __LINE__, pc->text(), get_token_name(pc->type), pc->orig_line, pc->column, pc->nl_count);
+      }
+      cpd.expand_tabs = (  options::cmt_convert_tab_to_spaces()
+                        && chunk_is_comment(pc));
+
+      switch (pc->type)
+      {
+      case CT_NEWLINE:
+         for (std::size_t cnt = 0; cnt < pc->nl_count; cnt++)
+         {
+            if (  cnt > 0
+               && pc->fill_column > 1)
+            {
+               output_to_column(pc->fill_column, options::indent_with_tabs() == 2);
+            }
+            add_char('\n');
+         }
+         cpd.at_line_start = 1;
+         cpd.column        = 1;
+         break;
+
+      case CT_NL_CONT:
+         output_nl_cont(pc);
+         add_char('\\');
+         add_char('\n');
+         cpd.at_line_start = 1;
+         cpd.column        = 1;
+         break;
+
+      case CT_COMMENT_MULTI:
+         if (options::cmt_indent_multi())
+         {
+            output_comment_multi(pc);
+         }
+         else
+         {
+            output_comment_multi_simple(pc);
+         }
+         break;
+
+      case CT_COMMENT_CPP:
+      {
+         const bool saved = cpd.write_blanks_now;
+         cpd.write_blanks_now = true;
+         pc                   = output_comment_cpp(pc);
+         cpd.write_blanks_now = saved;
+         break;
+      }
+
+      case CT_COMMENT:
+         pc = output_comment_c(pc);
+         break;
+
+      case CT_JUNK:
+      case CT_IGNORED:
+         // Text for which processing was switched off goes out unchanged.
+         add_text(pc->str, true, false);
+         break;
+
+      default:
+         if (pc->len() != 0)
+         {
+            output_chunk_text(pc);
+         }
+         break;
+      }
+
+      if (  pc->tracking != nullptr
+         && !pc->tracking->empty())
+      {
+         output_tracking_mark(pc);
+      }
+   }
+
+   if (tracking)
+   {
+      s_html_escape = false;
+      add_markup("</pre>\n");
+      add_markup("</body>\n");
+      add_markup("</html>\n");
+   }
+}
+
+
+// ------------------------------------------------------------------------
+// Comment writer entries: the comment text as it stands, at the comment's
+// column. The full comment writer (reflow, leads, combining) replaces these.
+
+namespace
+{
+void output_comment_as_is(chunk_t *pc)
+{
+   output_to_column(pc->column, options::indent_with_tabs() == 2);
+   add_text(pc->str, false, false);
+   cpd.at_line_start = 0;
+}
+} // namespace
+
+
+chunk_t *output_comment_c(chunk_t *first)
+{
+   output_comment_as_is(first);
+   return(first);
+}
+
+
+chunk_t *output_comment_cpp(chunk_t *first)
+{
+   output_comment_as_is(first);
+   return(first);
+}
+
+
+void output_comment_multi(chunk_t *pc)
+{
+   output_comment_as_is(pc);
+}
+
+
+void output_comment_multi_simple(chunk_t *pc)
+{
+   output_comment_as_is(pc);
+}
+
+
+void add_long_preprocessor_conditional_block_comment()
+{
+   // Inserting comments after long #if blocks belongs to the newline and
+   // code-modification passes; until they exist no comment is added.
+}
+
+
+// ------------------------------------------------------------------------
+// Parsed-list dumps
+
+namespace
+{
+//! Writes count blanks.
+void write_blanks(FILE *pfile, std::size_t count)
+{
+   static const char blanks[] = "                                                                ";
+   const std::size_t chunk    = sizeof(blanks) - 1;
+
+   while (count > 0)
+   {
+      const std::size_t n = (count < chunk) ? count : chunk;
+      std::fwrite(blanks, 1, n, pfile);
+      count -= n;
+   }
+}
+
+
+//! The chunk's text as the dumps show it, or null when it has none.
+const char *dump_text(const chunk_t *pc)
+{
+   if (chunk_is_token(pc, CT_NL_CONT))
+   {
+      return("\\");
+   }
+
+   if (  chunk_is_token(pc, CT_NEWLINE)
+      || pc->len() == 0)
+   {
+      return(nullptr);
+   }
+   return(pc->text());
+}
+} // namespace
+
+
+void output_parsed(FILE *pfile)
+{
+   save_option_file(pfile, false, true);
+
+   const std::string eol = get_eol_marker();
+
+   std::fprintf(pfile, "# -=====-%s", eol.c_str());
+   std::fprintf(pfile, "# number of loops               = %d\n", cpd.changes);
+   std::fprintf(pfile, "# -=====-%s", eol.c_str());
+   std::fprintf(pfile, "# language                      = %s\n", language_name_from_flags(cpd.lang_flags));
+   std::fprintf(pfile, "# -=====-%s", eol.c_str());
+   std::fputs("# Line                Tag         Parent_type  Type of the parent         Columns Br/Lvl/pp      Flag   Nl  Text", pfile);
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      std::fprintf(pfile, "%s# %3zu>%19.19s|%19.19s|%19.19s[%3zu/%3zu/%3zu/%3d][%zu/%zu/%zu]",
+                   eol.c_str(), pc->orig_line, get_token_name(pc->type),
+                   get_token_name(pc->parent_type), get_token_name(get_type_of_the_parent(pc)),
+                   pc->column, pc->orig_col, pc->orig_col_end, static_cast<int>(pc->orig_prev_sp),
+                   pc->brace_level, pc->level, pc->pp_level);
+      std::fprintf(pfile, "[%11llx]", static_cast<unsigned long long>(static_cast<std::uint64_t>(pc->flags)));
+      std::fprintf(pfile, "[%zu-%d]", pc->nl_count, pc->after_tab ? 1 : 0);
+
+      const char *text = dump_text(pc);
+
+      if (text != nullptr)
+      {
+         write_blanks(pfile, pc->column);
+         std::fputs(text, pfile);
+      }
+   }
+
+   std::fprintf(pfile, "%s# -=====-%s", eol.c_str(), eol.c_str());
+   std::fflush(pfile);
+}
+
+
+void output_parsed_csv(FILE *pfile)
+{
+   const std::string eol = get_eol_marker();
+
+   std::fprintf(pfile, "number of loops,%d,\n", cpd.changes);
+   std::fprintf(pfile, "language,%s,\n", language_name_from_flags(cpd.lang_flags));
+   std::fputs("Line,Tag,Parent_type,Type of the parent,Column,Orig Col Strt,Orig Col End,Orig Sp Before,Br,Lvl,pp,Flags,Nl Before,Nl After,Text,", pfile);
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      std::fprintf(pfile, "%s%zu,%s,%s,%s,%zu,%zu,%zu,%d,%zu,%zu,%zu,",
+                   eol.c_str(), pc->orig_line, get_token_name(pc->type),
+                   get_token_name(pc->parent_type), get_token_name(get_type_of_the_parent(pc)),
+                   pc->column, pc->orig_col, pc->orig_col_end, static_cast<int>(pc->orig_prev_sp),
+                   pc->brace_level, pc->level, pc->pp_level);
+
+      // Only the flag names: the part between the first ':' and the first ']'.
+      const std::string flag_text = pcf_flags_str(pc->flags);
+      std::string       names;
+      const std::size_t colon = flag_text.find(':');
+
+      if (colon != std::string::npos)
+      {
+         const std::size_t close = flag_text.find(']', colon);
+         names = flag_text.substr(colon + 1, (close == std::string::npos) ? std::string::npos : close - colon - 1);
+      }
+      std::fprintf(pfile, "\"%s\",", names.c_str());
+      std::fprintf(pfile, "%zu,%d,", pc->nl_count, pc->after_tab ? 1 : 0);
+
+      const char *text = dump_text(pc);
+
+      if (text != nullptr)
+      {
+         std::fputc('"', pfile);
+         write_blanks(pfile, pc->column);
+
+         for (const char *p = text; *p != 0; ++p)
+         {
+            if (*p == '"')
+            {
+               std::fputc('"', pfile);
+            }
+            std::fputc(*p, pfile);
+         }
+         std::fputc('"', pfile);
+      }
+   }
+   std::fflush(pfile);
+}
