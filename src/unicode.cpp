@@ -5,33 +5,11 @@
  */
 #include "unicode.h"
 
-#include "option.h"
-#include "options.h"
-
 #include <cstdio>
 
 
 namespace
 {
-
-// The option reads of the decoder and writer, kept in one place.
-inline bool opt_utf8_force()
-{
-   return(quorvel::options::utf8_force());
-}
-
-
-inline bool opt_utf8_byte()
-{
-   return(quorvel::options::utf8_byte());
-}
-
-
-inline quorvel::iarf_e opt_utf8_bom()
-{
-   return(quorvel::options::utf8_bom());
-}
-
 
 //! The UTF-8 bytes of ch in buf; returns how many (0 for a negative value).
 size_t encode_utf8_buf(int ch, std::uint8_t buf[6])
@@ -444,41 +422,6 @@ bool decode_unicode(const std::vector<unsigned char> &in_data, std::deque<int> &
    enc = ENC_BYTE;
    decode_bytes(in_data, out_data);
    return(true);
-}
-
-
-void set_output_encoding(char_encoding_e in_enc, bool in_bom)
-{
-   cpd.enc = in_enc;
-   cpd.bom = in_bom;
-
-   if (  opt_utf8_force()
-      || (  in_enc == ENC_BYTE
-         && opt_utf8_byte()))
-   {
-      cpd.enc = ENC_UTF8;
-   }
-   quorvel::iarf_e policy = quorvel::IARF_IGNORE;
-
-   if (cpd.enc == ENC_UTF8)
-   {
-      policy = opt_utf8_bom();
-   }
-   else if (  cpd.enc == ENC_UTF16_LE
-           || cpd.enc == ENC_UTF16_BE)
-   {
-      policy = quorvel::IARF_FORCE;
-   }
-
-   if (policy == quorvel::IARF_REMOVE)
-   {
-      cpd.bom = false;
-   }
-   else if (  policy == quorvel::IARF_ADD
-           || policy == quorvel::IARF_FORCE)
-   {
-      cpd.bom = true;
-   }
 }
 
 

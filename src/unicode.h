@@ -40,14 +40,6 @@ bool decode_unicode(const std::vector<unsigned char> &in_data, std::deque<int> &
                     char_encoding_e &enc, bool &has_bom);
 
 
-/**
- * Settles the output encoding (cpd.enc) and byte-order mark (cpd.bom) of a
- * file from the input's and the options utf8_force, utf8_byte and utf8_bom.
- * A UTF-16 output always gets a mark.
- */
-void set_output_encoding(char_encoding_e in_enc, bool in_bom);
-
-
 //! Writes one byte value (0 to 255; others are ignored) to the output file and the output copy.
 void write_byte(int ch);
 

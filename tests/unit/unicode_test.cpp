@@ -1,8 +1,5 @@
 #include "unicode.h"
 
-#include "option.h"
-#include "options.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -346,52 +343,4 @@ TEST_F(UnicodeWriteTest, DecodedTextWritesBackUnchanged)
       }
       EXPECT_EQ(in, Bytes(m_out.begin(), m_out.end())) << enc_name(enc);
    }
-}
-
-
-TEST_F(UnicodeWriteTest, OutputEncodingFollowsTheUtf8Options)
-{
-   namespace opt = quorvel::options;
-   const bool            force = opt::utf8_force();
-   const bool            byte  = opt::utf8_byte();
-   const quorvel::iarf_e bomp  = opt::utf8_bom();
-
-   struct
-   {
-      char_encoding_e in_enc;
-      bool            in_bom;
-      bool            force;
-      bool            byte;
-      quorvel::iarf_e bom_opt;
-      char_encoding_e enc;
-      bool            bom;
-   } const cases[] =
-   {
-      { ENC_ASCII,    false, false, false, quorvel::IARF_IGNORE, ENC_ASCII,    false },
-      { ENC_ASCII,    false, false, false, quorvel::IARF_ADD,    ENC_ASCII,    false },  // no mark for ASCII
-      { ENC_ASCII,    false, true,  false, quorvel::IARF_ADD,    ENC_UTF8,     true  },
-      { ENC_BYTE,     false, false, false, quorvel::IARF_FORCE,  ENC_BYTE,     false },
-      { ENC_BYTE,     false, false, true,  quorvel::IARF_IGNORE, ENC_UTF8,     false },
-      { ENC_BYTE,     false, false, true,  quorvel::IARF_FORCE,  ENC_UTF8,     true  },
-      { ENC_UTF8,     true,  false, false, quorvel::IARF_IGNORE, ENC_UTF8,     true  },
-      { ENC_UTF8,     true,  false, false, quorvel::IARF_REMOVE, ENC_UTF8,     false },
-      { ENC_UTF8,     false, false, false, quorvel::IARF_ADD,    ENC_UTF8,     true  },
-      { ENC_UTF16_LE, false, false, false, quorvel::IARF_REMOVE, ENC_UTF16_LE, true  },  // UTF-16 always has one
-      { ENC_UTF16_BE, true,  false, false, quorvel::IARF_IGNORE, ENC_UTF16_BE, true  },
-      { ENC_UTF16_LE, true,  true,  false, quorvel::IARF_REMOVE, ENC_UTF8,     false },
-      { ENC_UTF16_BE, true,  true,  false, quorvel::IARF_IGNORE, ENC_UTF8,     true  },
-   };
-
-   for (const auto &c : cases)
-   {
-      opt::utf8_force = c.force;
-      opt::utf8_byte  = c.byte;
-      opt::utf8_bom   = c.bom_opt;
-      set_output_encoding(c.in_enc, c.in_bom);
-      EXPECT_STREQ(enc_name(c.enc), enc_name(cpd.enc)) << enc_name(c.in_enc) << " force " << c.force;
-      EXPECT_EQ(c.bom, cpd.bom) << enc_name(c.in_enc) << " force " << c.force << " bom " << c.bom_opt;
-   }
-   opt::utf8_force = force;
-   opt::utf8_byte  = byte;
-   opt::utf8_bom   = bomp;
 }
