@@ -6,6 +6,7 @@
 
 #include "args.h"
 #include "logger.h"
+#include "option.h"
 #include "quorvel.h"
 
 #include <cerrno>
@@ -577,7 +578,10 @@ void print_keywords(FILE *pfile)
 {
    for (const auto &kw : dkwm)
    {
-      const char *word = kw.first.c_str();
+      // Quoted where needed, so that the configuration reader gets the
+      // same word back (blanks, backslashes, a leading quote or '#').
+      const std::string quoted = quorvel::config_quote_word(kw.first);
+      const char        *word  = quoted.c_str();
 
       switch (kw.second)
       {
