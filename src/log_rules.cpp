@@ -7,12 +7,46 @@
 #include "quorvel.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 
 namespace
 {
 
 std::size_t number = 0;   // the last number handed out by get_A_Number
+
+
+/**
+ * Owns every tracking list with its rule names: the lists are shared by the
+ * chunks (and their copies) and live until the process ends.
+ */
+class tracking_store
+{
+public:
+   ~tracking_store()
+   {
+      for (track_list *list : m_lists)
+      {
+         for (const track_item &item : *list)
+         {
+            delete[] item.second;
+         }
+         delete list;
+      }
+   }
+
+   track_list *create()
+   {
+      m_lists.push_back(new track_list);
+      return(m_lists.back());
+   }
+
+private:
+   std::vector<track_list *> m_lists;
+};
+
+tracking_store g_tracking_store;
 
 } // namespace
 
@@ -62,7 +96,7 @@ void log_rule4(const char *rule, chunk_t *pc)
 
    if (pc->tracking == nullptr)
    {
-      pc->tracking = new track_list;
+      pc->tracking = g_tracking_store.create();
       pc->tracking->reserve(3);
    }
    // The list owns its copy of the rule name; lists live until the process ends.

@@ -4,6 +4,8 @@
  */
 #include "quorvel_types.h"
 
+#include "options.h"
+
 #include <cstring>
 
 
@@ -13,7 +15,7 @@ namespace
 //! The option that shortens chunk texts in log lines (0: no shortening).
 std::size_t option_debug_truncate()
 {
-   return(0);
+   return(quorvel::options::debug_truncate());
 }
 
 const char *const qvl_stage_names[] =

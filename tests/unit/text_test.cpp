@@ -1,0 +1,360 @@
+// The text class: code points with an always-current UTF-8 rendering.
+#include "qvl_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+
+namespace
+{
+
+std::string rendering(const qvl_text &t)
+{
+   return(std::string(t.c_str(), t.render_size()));
+}
+
+
+//! The rendering must always equal a full rebuild of the code points.
+void expect_consistent(const qvl_text &t)
+{
+   qvl_text rebuilt(t);
+
+   rebuilt.update_logtext();
+   EXPECT_EQ(rendering(rebuilt), rendering(t));
+   EXPECT_EQ(0, t.c_str()[t.render_size()]);
+}
+
+} // namespace
+
+
+TEST(Text, EmptyText)
+{
+   qvl_text t;
+
+   EXPECT_EQ(0u, t.size());
+   ASSERT_NE(nullptr, t.c_str());
+   EXPECT_STREQ("", t.c_str());
+   EXPECT_EQ(0, t[0]);
+   EXPECT_THROW(t.at(0), std::out_of_range);
+}
+
+
+TEST(Text, LineEndsRenderAsSymbols)
+{
+   qvl_text t;
+
+   t.append('\n');
+   t.append('\r');
+   EXPECT_EQ(2u, t.size());
+   EXPECT_EQ("\xE2\x90\xA4\xE2\x90\x8D", rendering(t));
+   EXPECT_EQ('\n', t[0]);
+   expect_consistent(t);
+
+   qvl_text s("a\r\nb");
+
+   EXPECT_EQ(4u, s.size());
+   EXPECT_STREQ("a\xE2\x90\x8D\xE2\x90\xA4" "b", s.c_str());
+}
+
+
+TEST(Text, BytesAreSignExtended)
+{
+   qvl_text t("\xC3\xA9");
+
+   ASSERT_EQ(2u, t.size());
+   EXPECT_EQ(-61, t[0]);
+   EXPECT_EQ(-87, t[1]);
+   // A negative code point renders as its byte, so the bytes come back.
+   EXPECT_STREQ("\xC3\xA9", t.c_str());
+   expect_consistent(t);
+
+   qvl_text s(std::string("x\0\xFF", 3));
+
+   ASSERT_EQ(3u, s.size());
+   EXPECT_EQ(0, s[1]);
+   EXPECT_EQ(-1, s[2]);
+   EXPECT_STREQ("x", s.c_str());   // the rendering ends at the 0 code point
+   expect_consistent(s);
+
+   qvl_text p("x\xC3");
+
+   EXPECT_TRUE(p.startswith("x\xC3"));
+   EXPECT_EQ(1, p.find("\xC3"));
+}
+
+
+TEST(Text, EncodesEveryLength)
+{
+   qvl_text t;
+
+   t.append(0x41);
+   t.append(0xE9);
+   t.append(0x20AC);
+   t.append(0x1F600);
+   t.append(0x200000);
+   t.append(0x4000000);
+   EXPECT_EQ(6u, t.size());
+   EXPECT_EQ(std::string("A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"
+                         "\xF8\x88\x80\x80\x80"
+                         "\xFC\x84\x80\x80\x80\x80"), rendering(t));
+   expect_consistent(t);
+
+   for (int ch : { 0x41, 0xE9, 0x20AC, 0x1F600, 0x200000, 0x4000000, 10, -5 })
+   {
+      char buf[8];
+
+      EXPECT_EQ(qvl_text_render_len(ch), qvl_text_render_char(ch, buf)) << ch;
+   }
+}
+
+
+TEST(Text, ConstructAndAssign)
+{
+   qvl_text a("abc");
+   qvl_text b(std::string("de"));
+   qvl_text c(a);
+
+   EXPECT_STREQ("abc", c.c_str());
+   c = "xyz";
+   EXPECT_STREQ("xyz", c.c_str());
+   c = std::string("q");
+   EXPECT_STREQ("q", c.c_str());
+   c = 'Z';
+   EXPECT_STREQ("Z", c.c_str());
+   EXPECT_EQ(1u, c.size());
+   c.set(b);
+   EXPECT_TRUE(c.equals(b));
+   EXPECT_FALSE(c.equals(a));
+   c.set(0x20AC);
+   EXPECT_STREQ("\xE2\x82\xAC", c.c_str());
+}
+
+
+TEST(Text, Substrings)
+{
+   qvl_text src("hello world");
+   qvl_text whole(src, 3, src.size());       // whole copy: idx not looked at
+
+   EXPECT_STREQ("hello world", whole.c_str());
+
+   qvl_text mid(src, 6, 5);
+
+   EXPECT_STREQ("world", mid.c_str());
+
+   qvl_text beyond(src, 20, 3);               // nothing copied, three 0 code points
+
+   EXPECT_EQ(3u, beyond.size());
+   EXPECT_EQ(0, beyond[0]);
+
+   qvl_text from_deque(src.get(), 0, 5);
+
+   EXPECT_STREQ("hello", from_deque.c_str());
+
+   qvl_text tail(src.get(), 6, 10);           // the rest is filled with 0
+
+   EXPECT_EQ(10u, tail.size());
+   EXPECT_STREQ("world", tail.c_str());
+   expect_consistent(tail);
+
+   qvl_text app("x");
+
+   app.append(src.get(), 0, 2);
+   EXPECT_STREQ("xhe", app.c_str());
+}
+
+
+TEST(Text, Append)
+{
+   qvl_text t;
+
+   t += 'a';
+   t += "bc";
+   t += std::string("d");
+   t += qvl_text("\n");
+   t.push_back(0xE9);
+   t.append(qvl_text());
+   EXPECT_EQ(6u, t.size());
+   EXPECT_STREQ("abcd\xE2\x90\xA4\xC3\xA9", t.c_str());
+   expect_consistent(t);
+   EXPECT_EQ(0xE9, t.back());
+}
+
+
+TEST(Text, IndexAndAt)
+{
+   qvl_text t("ab");
+
+   EXPECT_EQ('b', t[1]);
+   EXPECT_EQ(0, t[2]);
+   EXPECT_EQ(0, t[100]);
+   EXPECT_EQ('a', t.at(0));
+   EXPECT_THROW(t.at(2), std::out_of_range);
+}
+
+
+TEST(Text, EraseKeepsRendering)
+{
+   qvl_text t("ab");
+
+   t.append(0x20AC);
+   t.erase(2, 1);            // the last code point renders to three bytes
+   EXPECT_STREQ("ab", t.c_str());
+   expect_consistent(t);
+
+   qvl_text u("a\nb\xC3");
+
+   u.erase(1, 2);
+   EXPECT_EQ(2u, u.size());
+   expect_consistent(u);
+   u.erase(0, 0);
+   EXPECT_EQ(2u, u.size());
+
+   try
+   {
+      u.erase(1, 2);
+      ADD_FAILURE() << "no exception";
+   }
+   catch (const std::out_of_range &e)
+   {
+      EXPECT_NE(nullptr, std::strstr(e.what(), " - idx + len >= m_chars.size()"));
+      EXPECT_EQ(0, std::strncmp(e.what(), "erase:", 6));
+   }
+   EXPECT_EQ(2u, u.size());
+}
+
+
+TEST(Text, Insert)
+{
+   qvl_text t("ac");
+
+   t.insert(1, 'b');
+   EXPECT_STREQ("abc", t.c_str());
+   t.insert(0, 0x20AC);
+   EXPECT_STREQ("\xE2\x82\xAC" "abc", t.c_str());
+   t.insert(2, qvl_text("\nX"));
+   EXPECT_EQ(6u, t.size());
+   expect_consistent(t);
+
+   try
+   {
+      t.insert(t.size(), 'z');
+      ADD_FAILURE() << "no exception";
+   }
+   catch (const std::out_of_range &e)
+   {
+      EXPECT_EQ(0, std::strncmp(e.what(), "insert:", 7));
+      EXPECT_NE(nullptr, std::strstr(e.what(), " - idx >= m_chars.size()"));
+   }
+   EXPECT_THROW(t.insert(t.size(), qvl_text("z")), std::out_of_range);
+   EXPECT_NO_THROW(t.insert(t.size(), qvl_text()));
+   EXPECT_EQ(6u, t.size());
+}
+
+
+TEST(Text, ResizePopClear)
+{
+   qvl_text t("ab");
+
+   t.append(0x20AC);
+   t.resize(3);
+   EXPECT_EQ(3u, t.size());
+   t.resize(1);
+   EXPECT_STREQ("a", t.c_str());
+   expect_consistent(t);
+   t.resize(3);
+   EXPECT_EQ(3u, t.size());
+   EXPECT_EQ(0, t[2]);
+   expect_consistent(t);
+
+   qvl_text p("x\ny");
+
+   p.pop_front();
+   EXPECT_STREQ("\xE2\x90\xA4y", p.c_str());
+   p.pop_back();
+   EXPECT_STREQ("\xE2\x90\xA4", p.c_str());
+   p.pop_back();
+   p.pop_back();
+   p.pop_front();
+   EXPECT_EQ(0u, p.size());
+   EXPECT_STREQ("", p.c_str());
+
+   qvl_text c("abc");
+
+   c.clear();
+   EXPECT_EQ(0u, c.size());
+   EXPECT_STREQ("", c.c_str());
+}
+
+
+TEST(Text, FindAndRfind)
+{
+   qvl_text t("abcabc");
+
+   EXPECT_EQ(0, t.find("abc"));
+   EXPECT_EQ(3, t.find("abc", 1));
+   EXPECT_EQ(-1, t.find("abc", 4));
+   EXPECT_EQ(-1, t.find("abcabcx"));
+   EXPECT_EQ(-1, t.find(""));
+   EXPECT_EQ(-1, qvl_text("ab").find("abc"));
+
+   EXPECT_EQ(3, t.rfind("abc", 5));
+   EXPECT_EQ(0, t.rfind("abc", 2));
+   EXPECT_EQ(-1, t.rfind("abc", 1));       // start below the pattern length minus one
+   EXPECT_EQ(2, t.rfind("c", 3));
+   EXPECT_EQ(-1, t.rfind(""));
+   EXPECT_EQ(-1, qvl_text("ab").rfind("abc", 5));
+}
+
+
+TEST(Text, Replace)
+{
+   qvl_text t("aa");
+
+   EXPECT_EQ(2, t.replace("a", qvl_text("ab")));
+   EXPECT_STREQ("abab", t.c_str());
+
+   qvl_text u("x--y--");
+
+   EXPECT_EQ(2, u.replace("--", qvl_text("\n")));
+   EXPECT_EQ(4u, u.size());
+   expect_consistent(u);
+
+   qvl_text v("none");
+
+   EXPECT_EQ(0, v.replace("z", qvl_text("y")));
+   EXPECT_STREQ("none", v.c_str());
+}
+
+
+TEST(Text, Compare)
+{
+   EXPECT_EQ(-32, qvl_text::compare(qvl_text("a"), qvl_text("A"), 1, false));
+   EXPECT_EQ(32, qvl_text::compare(qvl_text("Abc"), qvl_text("abd"), 3, false));
+   EXPECT_EQ(-1, qvl_text::compare(qvl_text("ab"), qvl_text("abc"), 5, false));
+   EXPECT_EQ(0, qvl_text::compare(qvl_text("abc"), qvl_text("abd"), 2, true));
+   EXPECT_EQ('a' - 'A', qvl_text::compare(qvl_text("a"), qvl_text("A"), 1, true));
+   // The first position whose code points differ decides, even when only the case differs.
+   EXPECT_EQ('A' - 'a', qvl_text::compare(qvl_text("abc"), qvl_text("ABD"), 3, false));
+   EXPECT_EQ('c' - 'd', qvl_text::compare(qvl_text("abc"), qvl_text("abD"), 3, false));
+   EXPECT_EQ(0, qvl_text::compare(qvl_text("abc"), qvl_text("abc"), 3, true));
+   EXPECT_EQ(0, qvl_text::compare(qvl_text("abc"), qvl_text("abc"), 10, true));
+}
+
+
+TEST(Text, StartsWith)
+{
+   qvl_text t("#define");
+
+   EXPECT_TRUE(t.startswith("#"));
+   EXPECT_TRUE(t.startswith("define", 1));
+   EXPECT_FALSE(t.startswith("defined", 1));
+   EXPECT_FALSE(t.startswith(""));
+   EXPECT_FALSE(qvl_text().startswith(""));
+   EXPECT_FALSE(t.startswith("e", 7));
+   EXPECT_TRUE(t.startswith(qvl_text("#de")));
+   EXPECT_FALSE(t.startswith(qvl_text()));
+   EXPECT_FALSE(t.startswith(qvl_text("ne!"), 5));
+}
