@@ -59,6 +59,49 @@ std::string strip_nl(const char *text)
 }
 
 
+/**
+ * A value as the front end's reader gets it back: unchanged as long as it
+ * holds nothing that would end the line or be taken as quoting; else
+ * between double quotes with the quote, the backslash and line ends escaped.
+ */
+std::string ini_value(const std::string &value)
+{
+   if (value.find_first_of("\"\\\n\r") == std::string::npos)
+   {
+      return(value);
+   }
+   std::string out = "\"";
+
+   for (const char ch : value)
+   {
+      switch (ch)
+      {
+      case '"':
+         out += "\\\"";
+         break;
+
+      case '\\':
+         out += "\\\\";
+         break;
+
+      case '\n':
+         out += "\\n";
+         break;
+
+      case '\r':
+         out += "\\r";
+         break;
+
+      default:
+         out += ch;
+         break;
+      }
+   }
+   out += '"';
+   return(out);
+}
+
+
 void print_readable_choices(FILE *out, std::size_t idx, const char *const *labels,
                             std::size_t count, const std::string &suffix)
 {
@@ -170,7 +213,7 @@ void print_option(FILE *out, GenericOption *option, std::size_t idx, std::size_t
       log_flush(true);
       exit(70);
    }
-   fprintf(out, "ValueDefault=%s\n", option->str().c_str());
+   fprintf(out, "ValueDefault=%s\n", ini_value(option->str()).c_str());
 }
 
 } // namespace

@@ -301,6 +301,20 @@ TEST_F(UniversalIndent, QuotesInADescriptionAreEscaped)
 }
 
 
+TEST_F(UniversalIndent, StringValueThatWouldBreakTheLineIsQuoted)
+{
+   options::disable_processing_cmt = std::string("<a> & \"b\"\\c\nd");
+   options::enable_processing_cmt  = std::string(" plain <text> & more");
+   const std::string text = export_text();
+
+   EXPECT_NE(std::string::npos, section(text, "Disable Processing Cmt").find(
+                "ValueDefault=\"<a> & \\\"b\\\"\\\\c\\nd\"\n"));
+   // anything else stays as it is, leading blank included
+   EXPECT_NE(std::string::npos, section(text, "Enable Processing Cmt").find(
+                "ValueDefault= plain <text> & more\n"));
+}
+
+
 TEST_F(UniversalIndent, WriteFailureIsReportedWithStatusOne)
 {
    FILE *full = fopen("/dev/full", "w");
