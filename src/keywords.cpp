@@ -340,9 +340,14 @@ int kw_compare(const char *word, std::size_t len, const char *tag)
       const auto w = static_cast<unsigned char>(word[idx]);
       const auto t = static_cast<unsigned char>(tag[idx]);
 
+      if (t == 0)
+      {
+         return(1);                 // the tag ends first, even at a NUL of the word
+      }
+
       if (w != t)
       {
-         return(int(w) - int(t));   // also when the tag ends here (t is 0)
+         return(int(w) - int(t));
       }
    }
    return(tag[len] == 0 ? 0 : -1);

@@ -103,6 +103,10 @@ void MD5::reverse_u32(std::uint8_t *buf, int count)
 
 void MD5::Update(const void *data, std::uint32_t len)
 {
+   if (len == 0)
+   {
+      return;     // nothing to add, and data may then be null
+   }
    const auto *p = static_cast<const std::uint8_t *>(data);
 
    // Update the bit count; the low half carries into the high half.
