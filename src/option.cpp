@@ -603,16 +603,78 @@ bool read_version_part(const std::string &text, long &out)
 }
 
 
-//! True when the line ends with a backslash that escapes its line feed.
-bool ends_with_escaped_newline(const std::string &line)
+/**
+ * True when the line ends with a backslash that escapes its line feed: the
+ * backslash belongs to a word (quoted or not), not to a comment. Such a
+ * line would be refused on its own; the writer produces it for a value that
+ * holds a line feed, so the reader joins it with the next line.
+ */
+bool ends_with_escaped_newline(const std::string &text)
 {
-   size_t count = 0;
+   const size_t len = text.size();
+   size_t       idx = 0;
 
-   for (size_t idx = line.size(); idx > 0 && line[idx - 1] == '\\'; --idx)
+   if (len == 0 || text[len - 1] != '\\')
    {
-      ++count;
+      return(false);
    }
-   return((count % 2) == 1);
+
+   while (true)
+   {
+      while (idx < len && is_arg_sep(static_cast<unsigned char>(text[idx])))
+      {
+         ++idx;
+      }
+
+      if (idx >= len || text[idx] == '#')
+      {
+         return(false);
+      }
+
+      if (is_quote_char(text[idx]))
+      {
+         const char quote = text[idx++];
+
+         while (idx < len && text[idx] != quote)
+         {
+            if (text[idx] == '\\')
+            {
+               if (idx + 1 >= len)
+               {
+                  return(true);
+               }
+               ++idx;
+            }
+            ++idx;
+         }
+
+         if (idx >= len)
+         {
+            return(false);   // unterminated without a final escape
+         }
+         ++idx;
+
+         if (idx < len && !is_arg_sep(static_cast<unsigned char>(text[idx])))
+         {
+            return(false);   // refused for other reasons
+         }
+      }
+      else
+      {
+         while (idx < len && !is_arg_sep(static_cast<unsigned char>(text[idx])))
+         {
+            if (text[idx] == '\\')
+            {
+               if (idx + 1 >= len)
+               {
+                  return(true);
+               }
+               ++idx;
+            }
+            ++idx;
+         }
+      }
+   }
 }
 
 

@@ -413,6 +413,30 @@ TEST_F(ConfigTest, LoadFileLineEndsBomAndLastLine)
 }
 
 
+TEST_F(ConfigTest, EscapedLineFeedsJoinLinesButCommentsDoNot)
+{
+   const std::string path = write_file("nl.cfg",
+                                       "# a comment that ends in a backslash \\\n"
+                                       "sp_arith = add\n"
+                                       "disable_processing_cmt = \"one\\\n"
+                                       "two\"\n"
+                                       "enable_processing_cmt = a\\\n"
+                                       "b\n"
+                                       "sp_assign = force   # trailing \\\n"
+                                       "indent_columns = 2\n"
+                                       "cmt_insert_file_header = \"last\\");
+
+   EXPECT_EQ(path + ":9: found unterminated quoted-string\n", load_err(path));
+   EXPECT_EQ(IARF_ADD, options::sp_arith());
+   EXPECT_EQ("one\ntwo", options::disable_processing_cmt());
+   EXPECT_EQ("a\nb", options::enable_processing_cmt());
+   EXPECT_EQ(IARF_FORCE, options::sp_assign());
+   EXPECT_EQ(2u, options::indent_columns());
+   EXPECT_EQ("", options::cmt_insert_file_header());
+   EXPECT_EQ(1, cpd.error_count);
+}
+
+
 TEST_F(ConfigTest, UnreadableFile)
 {
    bool              ok   = true;
