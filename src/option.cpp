@@ -681,23 +681,20 @@ bool ends_with_escaped_newline(const std::string &text)
 //! Reads one line without its line feed; false at the end of the file.
 bool read_line(FILE *pf, std::string &line)
 {
+   // getline keeps bytes after an embedded NUL, so no line feed is lost.
+   char          *buf = nullptr;
+   size_t        cap  = 0;
+   const ssize_t got  = getline(&buf, &cap, pf);
+
    line.clear();
-   char buf[256];
-   bool got = false;
 
-   while (std::fgets(buf, sizeof(buf), pf) != nullptr)
+   if (got > 0)
    {
-      got = true;
-      const size_t len = std::strlen(buf);
-
-      if (len > 0 && buf[len - 1] == '\n')
-      {
-         line.append(buf, len - 1);
-         return(true);
-      }
-      line.append(buf, len);
+      const size_t len = static_cast<size_t>(got);
+      line.assign(buf, (buf[len - 1] == '\n') ? len - 1 : len);
    }
-   return(got);
+   std::free(buf);
+   return(got > 0);
 }
 
 } // namespace

@@ -437,6 +437,16 @@ TEST_F(ConfigTest, EscapedLineFeedsJoinLinesButCommentsDoNot)
 }
 
 
+TEST_F(ConfigTest, EmbeddedNulKeepsTheLineBoundaries)
+{
+   const std::string path = write_file("nul.cfg", std::string("sp_arith = add\0junk\nindent_columns = 2\n", 39));
+
+   load_err(path);
+   EXPECT_EQ(2u, options::indent_columns());
+   EXPECT_EQ(2u, cpd.line_number);
+}
+
+
 TEST_F(ConfigTest, UnreadableFile)
 {
    bool              ok   = true;
