@@ -437,40 +437,59 @@ c_token_t find_token_name(const char *text)
 
 namespace
 {
-//! The temporary file being written, for the exit paths; null when none.
-char *volatile s_pending_tmp = nullptr;
+//! The temporary files being written, for the exit paths (the tracking page
+//! may be open beside the output of the file being formatted).
+constexpr int PENDING_SLOTS = 4;
+char *volatile s_pending_tmp[PENDING_SLOTS] = {};
 
 
-void set_pending_tmp(const std::string &name)
+//! Remembers a temporary file; the slot it took, -1 when none was free.
+int set_pending_tmp(const std::string &name)
 {
-   char *copy = static_cast<char *>(std::malloc(name.size() + 1));
-
-   if (copy != nullptr)
+   for (int slot = 0; slot < PENDING_SLOTS; slot++)
    {
-      std::memcpy(copy, name.c_str(), name.size() + 1);
+      if (s_pending_tmp[slot] == nullptr)
+      {
+         char *copy = static_cast<char *>(std::malloc(name.size() + 1));
+
+         if (copy != nullptr)
+         {
+            std::memcpy(copy, name.c_str(), name.size() + 1);
+         }
+         s_pending_tmp[slot] = copy;
+         return(slot);
+      }
    }
-   s_pending_tmp = copy;
+   return(-1);
 }
 
 
-void clear_pending_tmp()
+void clear_pending_tmp(int slot)
 {
-   char *old = s_pending_tmp;
+   if (  slot < 0
+      || slot >= PENDING_SLOTS)
+   {
+      return;
+   }
+   char *old = s_pending_tmp[slot];
 
-   s_pending_tmp = nullptr;
+   s_pending_tmp[slot] = nullptr;
    std::free(old);
 }
 
 
-//! Removes the pending temporary file; safe in a signal handler.
+//! Removes every pending temporary file; safe in a signal handler.
 void remove_pending_tmp()
 {
-   char *name = s_pending_tmp;
-
-   if (name != nullptr)
+   for (int slot = 0; slot < PENDING_SLOTS; slot++)
    {
-      s_pending_tmp = nullptr;
-      unlink(name);
+      char *name = s_pending_tmp[slot];
+
+      if (name != nullptr)
+      {
+         s_pending_tmp[slot] = nullptr;
+         unlink(name);
+      }
    }
 }
 
@@ -500,6 +519,7 @@ struct out_target_t
    std::string name;           //!< the name as given, for messages
    std::string final_name;     //!< where the text ends up (symbolic links resolved)
    std::string tmp_name;       //!< the temporary file, empty when written directly
+   int         tmp_slot = -1;  //!< its slot among the pending temporary files
    bool        is_stdout = false;
 };
 
@@ -554,7 +574,7 @@ bool open_output(const std::string &name, out_target_t &out)
    {
       return(false);
    }
-   set_pending_tmp(tmpl);
+   out.tmp_slot = set_pending_tmp(tmpl);
    out.tmp_name = tmpl;
 
    // A replaced file keeps its permission bits; a new one gets the usual ones.
@@ -571,7 +591,8 @@ bool open_output(const std::string &name, out_target_t &out)
       const int err = errno;
       close(fd);
       unlink(tmpl.c_str());
-      clear_pending_tmp();
+      clear_pending_tmp(out.tmp_slot);
+      out.tmp_slot = -1;
       out.tmp_name.clear();
       errno = err;
       return(false);
@@ -641,7 +662,8 @@ void discard_output(out_target_t &out)
    if (!out.tmp_name.empty())
    {
       unlink(out.tmp_name.c_str());
-      clear_pending_tmp();
+      clear_pending_tmp(out.tmp_slot);
+      out.tmp_slot = -1;
       out.tmp_name.clear();
    }
 }
@@ -662,7 +684,8 @@ bool commit_output(out_target_t &out, const char *func)
       discard_output(out);
       return(false);
    }
-   clear_pending_tmp();
+   clear_pending_tmp(out.tmp_slot);
+   out.tmp_slot = -1;
    out.tmp_name.clear();
    return(true);
 }

@@ -1,0 +1,3 @@
+#define M(x) \
+   do {  \
+   } while (0)

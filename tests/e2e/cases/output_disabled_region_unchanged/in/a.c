@@ -1,0 +1,5 @@
+/* *INDENT-OFF* */
+int   a ;   
+	b;
+/* *INDENT-ON* */
+c;  
