@@ -3,6 +3,7 @@
 #include "quorvel.h"
 #include "quorvel_types.h"
 
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -417,36 +418,40 @@ TEST(Chunk, ElideLargestLimitFits)
 
 TEST(RunState, InitialValues)
 {
-   EXPECT_EQ(nullptr, cpd.bout);
-   EXPECT_EQ(nullptr, cpd.output_stream);
-   EXPECT_EQ(0, cpd.last_char);
-   EXPECT_FALSE(cpd.check);
-   EXPECT_EQ(qvl_stage_e::TOKENIZE, cpd.stage);
-   EXPECT_EQ(0, cpd.check_failures);
-   EXPECT_EQ(0, cpd.error_count);
-   EXPECT_TRUE(cpd.filename.empty());
-   EXPECT_TRUE(cpd.file_header.raw.empty());
-   EXPECT_TRUE(cpd.reflow_fold_regex_file.data.empty());
-   EXPECT_FALSE(cpd.lang_fixed);
-   EXPECT_FALSE(cpd.processing_disabled);
-   EXPECT_EQ(0u, cpd.column);
-   EXPECT_EQ(0u, cpd.pending_spaces);
-   EXPECT_EQ(0, cpd.ifdef_over_whole_file);
-   EXPECT_FALSE(cpd.frag);
-   EXPECT_EQ(0u, cpd.frag_offset);
-   EXPECT_EQ(0u, cpd.line_end_counts[0]);
-   EXPECT_EQ(0u, cpd.line_end_counts[2]);
-   EXPECT_EQ(0u, cpd.newline.size());
-   EXPECT_EQ(0, cpd.at_line_start);
-   EXPECT_EQ(CT_NONE, cpd.directive_type);
-   EXPECT_EQ(0, cpd.changes);
-   EXPECT_EQ(0u, cpd.al_cnt);
-   EXPECT_EQ(0u, cpd.al[quorvel::limits::AL_SIZE - 1].col);
-   EXPECT_EQ(8000u, sizeof(cpd.al) / sizeof(cpd.al[0]));
-   EXPECT_EQ(ENC_ASCII, cpd.enc);
-   EXPECT_EQ(0, cpd.level);
-   EXPECT_EQ(nullptr, cpd.dump_file);
-   EXPECT_EQ(nullptr, cpd.tracking_file);
+   // A fresh record, not the global one: other tests format text through the global one.
+   const auto fresh = std::make_unique<cp_data_t>();
+   const cp_data_t &rs = *fresh;
+
+   EXPECT_EQ(nullptr, rs.bout);
+   EXPECT_EQ(nullptr, rs.output_stream);
+   EXPECT_EQ(0, rs.last_char);
+   EXPECT_FALSE(rs.check);
+   EXPECT_EQ(qvl_stage_e::TOKENIZE, rs.stage);
+   EXPECT_EQ(0, rs.check_failures);
+   EXPECT_EQ(0, rs.error_count);
+   EXPECT_TRUE(rs.filename.empty());
+   EXPECT_TRUE(rs.file_header.raw.empty());
+   EXPECT_TRUE(rs.reflow_fold_regex_file.data.empty());
+   EXPECT_FALSE(rs.lang_fixed);
+   EXPECT_FALSE(rs.processing_disabled);
+   EXPECT_EQ(0u, rs.column);
+   EXPECT_EQ(0u, rs.pending_spaces);
+   EXPECT_EQ(0, rs.ifdef_over_whole_file);
+   EXPECT_FALSE(rs.frag);
+   EXPECT_EQ(0u, rs.frag_offset);
+   EXPECT_EQ(0u, rs.line_end_counts[0]);
+   EXPECT_EQ(0u, rs.line_end_counts[2]);
+   EXPECT_EQ(0u, rs.newline.size());
+   EXPECT_EQ(0, rs.at_line_start);
+   EXPECT_EQ(CT_NONE, rs.directive_type);
+   EXPECT_EQ(0, rs.changes);
+   EXPECT_EQ(0u, rs.al_cnt);
+   EXPECT_EQ(0u, rs.al[quorvel::limits::AL_SIZE - 1].col);
+   EXPECT_EQ(8000u, sizeof(rs.al) / sizeof(rs.al[0]));
+   EXPECT_EQ(ENC_ASCII, rs.enc);
+   EXPECT_EQ(0, rs.level);
+   EXPECT_EQ(nullptr, rs.dump_file);
+   EXPECT_EQ(nullptr, rs.tracking_file);
 }
 
 
