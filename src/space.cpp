@@ -104,9 +104,22 @@ void space_text()
       {
          pc->column = pc->orig_col;
       }
+      else if (  prev == nullptr
+              || chunk_is_newline(prev))
+      {
+         pc->column = 1;
+      }
       else
       {
-         pc->column = (prev == nullptr) ? 1 : prev->column + prev->len();
+         pc->column = prev->column + prev->len();
+      }
+
+      // A line's indentation is its first chunk's column, as the
+      // indentation pass would leave an unchanged line.
+      if (  prev == nullptr
+         || chunk_is_newline(prev))
+      {
+         pc->column_indent = pc->column;
       }
       prev = pc;
    }
