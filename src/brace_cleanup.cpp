@@ -55,8 +55,7 @@ enum class close_step_e
 
 [[noreturn]] void brace_fatal(int status)
 {
-   log_flush(true);
-   std::exit(status);
+   quorvel_fatal_exit(status);
 }
 
 

@@ -236,8 +236,7 @@ void chunk_check_template(const chunk_t *pc)
    }
    std::fprintf(stderr, "%s(%d): %s\n", "chunk_add", __LINE__, msg);
    log_func_stack(LSETFLG, " [CallStack:", "]\n", 0);
-   log_flush(true);
-   std::exit(70);
+   quorvel_fatal_exit(70);
 }
 
 

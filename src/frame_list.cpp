@@ -84,8 +84,7 @@ void fl_trash_tos(std::vector<ParseFrame> &frames)
 
 [[noreturn]] void fl_fatal()
 {
-   log_flush(true);
-   std::exit(70);
+   quorvel_fatal_exit(70);
 }
 
 } // namespace
