@@ -7,6 +7,8 @@
  * The classification follows the C library in its default C locale, which
  * the program never changes: only ASCII letters, digits and the six white
  * space characters are classified; a value outside -1 to 255 counts as 0.
+ *
+ * Also the debugging aids that print the chunk list or save and restore it.
  */
 #ifndef QUORVEL_QVL_TOOLS_H_INCLUDED
 #define QUORVEL_QVL_TOOLS_H_INCLUDED
@@ -91,6 +93,43 @@ std::size_t calc_next_tab_column(std::size_t col, std::size_t tabsize);
 
 //! calc_next_tab_column with option output_tab_size.
 std::size_t next_tab_column(std::size_t col);
+
+
+// ------------------------------------------------------------------------
+// Debugging aids. The protocols go to the log at severity LWUP; the dump
+// file of dump_out and dump_in is named by cpd.dump_file (else cpd.filename),
+// a dot and the number n.
+
+struct chunk_t;
+
+/**
+ * Protocol of the chunks of input line orig_line from the head of the list
+ * (orig_line 0: option debug_line_number_to_protocol; nothing when that is
+ * 0 too). token_nr 0 prints every chunk of the line, else only that one.
+ */
+void prot_the_line(const char *func, int line, unsigned int orig_line, std::size_t token_nr);
+
+//! prot_the_line from start on.
+void prot_the_line_pc(chunk_t *start, const char *func, int line, unsigned int orig_line, std::size_t token_nr);
+
+//! Protocol of the whole chunk list.
+void prot_all_lines(const char *func, int line);
+
+//! A header, then the whole output text written to standard error.
+void prot_the_source(int n);
+
+//! One of four fixed listings of chunks (what 1 to 4; anything else lists nothing).
+void examine_Data(const char *func, int run, int what);
+
+//! Writes the chunk list to the dump file number n; gives up silently when it cannot be opened.
+void dump_out(unsigned int n);
+
+/**
+ * Reads the dump file number n and appends its chunks to the list. A
+ * missing file, a line that is not a key and a value, and an unknown key
+ * end the process with status 70.
+ */
+void dump_in(unsigned int n);
 
 
 #endif /* QUORVEL_QVL_TOOLS_H_INCLUDED */
