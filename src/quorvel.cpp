@@ -22,6 +22,7 @@
 #include "indent.h"
 #include "keywords.h"
 #include "lang_pawn.h"
+#include "log_rules.h"
 #include "logger.h"
 #include "logmask.h"
 #include "newlines.h"
@@ -30,6 +31,7 @@
 #include "output.h"
 #include "parens.h"
 #include "parent_for_pp.h"
+#include "qvl_tools.h"
 #include "remove_extra_returns.h"
 #include "semicolons.h"
 #include "sorting.h"
@@ -2214,10 +2216,14 @@ void do_source_file(const char *filename, const char *outname, const char *parse
 
    if (opened)
    {
-      if (did_backup)
+      // The digest of the input as it was before this run: the backup's.
+      // A backup without its digest is no backup: the input stays.
+      if (  did_backup
+         && !backup_create_md5_file(filename))
       {
-         // The digest of the input as it was before this run: the backup's.
-         backup_create_md5_file(filename);
+         LOG_FMT(LERR, "%s: Failed to create backup file for %s\n", __func__, filename);
+         cpd.error_count++;
+         formatted = false;
       }
 
       if (  !formatted
@@ -2309,26 +2315,323 @@ void process_source_list(const char *source_list, const char *prefix, const char
 
 
 // ------------------------------------------------------------------------
-// Header, footer and function-header insertion. Until the insertion of
-// the comment texts exists, an insert file is loaded but not inserted.
+// Header, footer and function-header insertion. The texts are inserted as
+// comments; their keywords are replaced when the comments are written.
+
+namespace
+{
+
+/**
+ * Tokenizes an insert text before ref (null: at the end). The text starts
+ * on a line of its own, so the directive and disabled-region state that
+ * the end of the file left behind must not leak into it; that state is
+ * given back afterwards for whatever the tokenizer reads next.
+ */
+void tokenize_insert(const std::deque<int> &text, chunk_t *ref)
+{
+   const c_token_t directive_type  = cpd.directive_type;
+   const int       directive_count = cpd.directive_token_count;
+   const bool      disabled        = cpd.processing_disabled;
+
+   cpd.directive_type        = CT_NONE;
+   cpd.directive_token_count = 0;
+   cpd.processing_disabled   = false;
+
+   tokenize(text, ref);
+
+   cpd.directive_type        = directive_type;
+   cpd.directive_token_count = directive_count;
+   cpd.processing_disabled   = disabled;
+}
+
+
+/**
+ * Inserts text before the first code chunk after ref and gives the chunks
+ * between ref and that code (the old newlines and comments and the new
+ * ones) the level of the code.
+ */
+void insert_header_after(chunk_t *ref, const file_mem &fm)
+{
+   chunk_t *after = chunk_get_next_ncnnl(ref);
+
+   if (after == nullptr)
+   {
+      return;
+   }
+   tokenize_insert(fm.data, after);
+
+   for (chunk_t *tmp = chunk_get_next(ref); tmp != nullptr && tmp != after; tmp = chunk_get_next(tmp))
+   {
+      tmp->level = after->level;
+   }
+}
+
+
+/**
+ * An #if-family directive in front of ref has a comment of its own before
+ * it and headers are not wanted before directives.
+ */
+bool preproc_has_comment(chunk_t *ref)
+{
+   chunk_t *tmp = chunk_get_prev_type(ref, CT_PREPROC, static_cast<int>(ref->level), scope_e::ALL);
+
+   if (  tmp == nullptr
+      || tmp->parent_type != CT_PP_IF)
+   {
+      return(false);
+   }
+   tmp = chunk_get_prev_nnl(tmp);
+
+   log_rule3(LCMTIND, __func__, __LINE__, "cmt_insert_before_preproc");
+   return(  chunk_is_comment(tmp)
+         && !options::cmt_insert_before_preproc());
+}
+
+
+//! The definition ends on the line it starts on (its closing brace comes before a newline).
+bool is_one_line_definition(chunk_t *pc)
+{
+   for (chunk_t *tmp = pc->next; tmp != nullptr; tmp = tmp->next)
+   {
+      if (tmp->type == CT_NEWLINE)
+      {
+         return(false);
+      }
+
+      if (tmp->type == CT_BRACE_CLOSE)
+      {
+         return(true);
+      }
+   }
+   return(false);
+}
+
+} // namespace
+
 
 void add_file_header()
 {
+   chunk_t *head = chunk_get_head();
+
+   // A file that opens with a comment (a licence, say) has its header already.
+   if (!chunk_is_comment(head))
+   {
+      tokenize_insert(cpd.file_header.data, head);
+   }
 }
 
 
 void add_file_footer()
 {
+   chunk_t *const tail = chunk_get_tail();
+   chunk_t        *pc  = tail;
+
+   if (chunk_is_newline(pc))
+   {
+      pc = pc->prev;
+   }
+
+   if (pc == nullptr)
+   {
+      return;
+   }
+
+   // A comment alone on the last line is taken for the footer.
+   if (  chunk_is_comment(pc)
+      && chunk_is_newline(pc->prev))
+   {
+      return;
+   }
+
+   if (!chunk_is_newline(tail))
+   {
+      LOG_FMT(LSYS, "Adding a newline at the end of the file\n");
+      chunk_t *nl = newline_add_after(pc);
+
+      // The new line end closes a directive the file ended in, as a line
+      // end read from the file would, so the footer is no part of it.
+      if (nl != nullptr)
+      {
+         chunk_flags_set_real(nl, PCF_IN_PREPROC, pcf_flags_t());
+      }
+      cpd.directive_type        = CT_NONE;
+      cpd.directive_token_count = 0;
+   }
+   tokenize(cpd.file_footer.data, nullptr);
 }
 
 
-void add_func_header(c_token_t, const file_mem &)
+void add_func_header(c_token_t type, const file_mem &fm)
 {
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnlnp(pc))
+   {
+      if (pc->type != type)
+      {
+         continue;
+      }
+      log_rule3(LCMTIND, __func__, __LINE__, "cmt_insert_before_inlines");
+
+      if (  pc->flags.test(PCF_IN_CLASS)
+         && !options::cmt_insert_before_inlines())
+      {
+         continue;
+      }
+
+      // A forward declaration "class X;" gets no header.
+      if (  pc->type == CT_CLASS
+         && pc->parent_type == CT_NONE)
+      {
+         chunk_t *name = pc->next;
+         chunk_t *semi = (name != nullptr) ? name->next : nullptr;
+
+         if (  chunk_is_token(name, CT_TYPE)
+            && name->parent_type == type
+            && chunk_is_token(semi, CT_SEMICOLON)
+            && semi->level == pc->level)
+         {
+            continue;
+         }
+      }
+
+      if (  pc->type == CT_FUNC_DEF
+         && pc->parent_type == CT_NONE
+         && pc->next != nullptr
+         && is_one_line_definition(pc))
+      {
+         continue;
+      }
+      // Walk back to where the declaration begins; a comment that starts a
+      // line on the way is the definition's own header.
+      chunk_t *ref        = pc;
+      chunk_t *insert_ref = nullptr;
+      bool    refused     = false;
+
+      while ((ref = ref->prev) != nullptr)
+      {
+         if (  ref->level != pc->level
+            || ref->type == CT_ACCESS_COLON)
+         {
+            insert_ref = ref;
+            break;
+         }
+
+         if (ref->type == CT_ANGLE_CLOSE)
+         {
+            // pass over a template parameter list
+            ref = chunk_get_prev_type(ref, CT_ANGLE_OPEN, static_cast<int>(ref->level), scope_e::PREPROC);
+
+            if (ref == nullptr)
+            {
+               break;
+            }
+            continue;
+         }
+
+         if (  ref->flags.test(PCF_IN_PREPROC)
+            && preproc_has_comment(ref))
+         {
+            refused = true;
+            break;
+         }
+
+         if (  chunk_is_comment(ref)
+            && chunk_is_newline(ref->prev))
+         {
+            refused = true;
+            break;
+         }
+
+         if (  ref->level == pc->level
+            && (  ref->flags.test(PCF_IN_PREPROC)
+               || ref->type == CT_SEMICOLON
+               || ref->type == CT_BRACE_CLOSE))
+         {
+            insert_ref = ref;
+            break;
+         }
+      }
+
+      if (refused)
+      {
+         continue;
+      }
+
+      if (insert_ref != nullptr)
+      {
+         insert_header_after(insert_ref, fm);
+         continue;
+      }
+      // The file opens with the declaration: the marking passes give the
+      // return type the definition's type as its parent.
+      chunk_t *head = chunk_get_head();
+
+      if (  !chunk_is_comment(head)
+         && head->parent_type == type)
+      {
+         tokenize_insert(fm.data, head);
+      }
+   }
 }
 
 
-void add_msg_header(c_token_t, const file_mem &)
+void add_msg_header(c_token_t type, const file_mem &fm)
 {
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnlnp(pc))
+   {
+      if (pc->type != type)
+      {
+         continue;
+      }
+      chunk_t *ref        = pc;
+      chunk_t *insert_ref = nullptr;
+
+      while ((ref = ref->prev) != nullptr)
+      {
+         if (  ref->level != pc->level
+            && (ref->type == CT_TYPE || ref->type == CT_PTR_TYPE))
+         {
+            // a type of the parameter list
+            continue;
+         }
+
+         if (ref->type == CT_PAREN_CLOSE)
+         {
+            ref = chunk_get_prev_type(ref, CT_PAREN_OPEN, static_cast<int>(ref->level), scope_e::PREPROC);
+
+            if (ref == nullptr)
+            {
+               break;
+            }
+            continue;
+         }
+
+         if (  ref->flags.test(PCF_IN_PREPROC)
+            && preproc_has_comment(ref))
+         {
+            break;
+         }
+
+         if (  ref->level == pc->level
+            && (  ref->flags.test(PCF_IN_PREPROC)
+               || ref->type == CT_OC_SCOPE))
+         {
+            // the '-' or '+' that opens the declaration: look in front of it
+            chunk_t *before = ref->prev;
+
+            if (  before != nullptr
+               && !(chunk_is_newline(before) && chunk_is_comment(before->prev)))
+            {
+               insert_ref = before;
+            }
+            break;
+         }
+      }
+
+      if (insert_ref != nullptr)
+      {
+         insert_header_after(insert_ref, fm);
+      }
+   }
 }
 
 
@@ -2338,6 +2641,9 @@ void add_msg_header(c_token_t, const file_mem &)
 void quorvel_start(const std::deque<int> &data)
 {
    tokenize(data, nullptr);
+
+   // The line of option debug_line_number_to_protocol, as the tokenizer left it.
+   prot_the_line(__func__, __LINE__, 0, 0);
 
    cpd.stage = qvl_stage_e::HEADER;
 
