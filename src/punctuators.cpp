@@ -297,11 +297,14 @@ const chunk_tag_t *find_punctuator(const char *str, std::size_t lang_flags)
    const chunk_tag_t                 *match = nullptr;
    std::size_t                       group  = 0;
 
+   const log_sev_t sev    = static_cast<log_sev_t>(255);
+   const bool      log_on = log_sev_on(sev);
+
    for (std::size_t i = 0; i < 6 && str[i] != 0; i++)
    {
-      if (log_sev_on(static_cast<log_sev_t>(255)))
+      if (log_on)
       {
-         log_rule3(static_cast<log_sev_t>(255), __func__, __LINE__, "enable_digraphs");
+         log_rule3(sev, __func__, __LINE__, "enable_digraphs");
       }
       const bool          digraphs = quorvel::options::enable_digraphs();
       const unsigned char ch       = static_cast<unsigned char>(str[i]);

@@ -85,6 +85,14 @@ inline void take(tok_ctx &ctx, chunk_t &pc)
 }
 
 
+//! qvl_isspace with a quick answer for the common case: nothing above ' ' is white space.
+inline bool is_space(std::size_t ch)
+{
+   return(  ch <= ' '
+         && qvl_isspace(static_cast<int>(ch)) != 0);
+}
+
+
 inline bool is_line_end(std::size_t ch)
 {
    return(  ch == '\n'
@@ -163,6 +171,65 @@ inline bool is_hex_(std::size_t ch)
 inline std::size_t to_upper_ascii(std::size_t ch)
 {
    return((ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch);
+}
+
+
+/**
+ * Which traces are on, read once per tokenize call: the readers trace on
+ * every token, and the log mask does not change while a text is read.
+ */
+struct tok_log_t
+{
+   bool rules  = false;   //!< option-rule lines (LCURRENT)
+   bool settyp = false;   //!< type changes (LSETTYP)
+};
+
+tok_log_t tok_log;
+
+//! The option-rule trace of the readers.
+#define tok_rule(rule)                                      \
+   do                                                       \
+   {                                                        \
+      if (tok_log.rules)                                    \
+      {                                                     \
+         log_rule3(LCURRENT, __func__, __LINE__, (rule));   \
+      }                                                     \
+   } while (0)
+
+
+//! language_is_set, inline: asked several times for every token.
+inline bool lang_is(std::size_t lang)
+{
+   return((cpd.lang_flags & lang) != 0);
+}
+
+
+/**
+ * Types the work chunk. The common setter is taken only when its log is on:
+ * it would log nothing else, and the tokenizer sets a type on every token.
+ */
+inline void set_work_type(chunk_t &pc, c_token_t type, const char *func, int line)
+{
+   if (tok_log.settyp)
+   {
+      set_chunk_type_real(&pc, type, func, line);
+   }
+   else
+   {
+      pc.type = type;
+   }
+}
+
+#define set_type(pc, type)    set_work_type((pc), (type), __func__, __LINE__)
+
+
+//! Empties the work chunk's text (readers empty it before they fill it).
+inline void empty_text(chunk_t &pc)
+{
+   if (pc.len() > 0)
+   {
+      pc.str.clear();
+   }
 }
 
 
@@ -351,7 +418,7 @@ void check_processing_markers(const chunk_t &pc)
  */
 void read_line_comment_rest(tok_ctx &ctx, chunk_t &pc)
 {
-   const bool backslash_continues = !language_is_set(LANG_CS);
+   const bool backslash_continues = !lang_is(LANG_CS);
 
    while (true)
    {
@@ -407,13 +474,13 @@ void take_block_comment_char(tok_ctx &ctx, chunk_t &pc)
 
    if (ch == '\n')
    {
-      set_chunk_type(&pc, CT_COMMENT_MULTI);
+      set_type(pc, CT_COMMENT_MULTI);
       pc.nl_count++;
       cpd.line_end_counts[quorvel::LE_LF]++;
    }
    else if (ch == '\r')
    {
-      set_chunk_type(&pc, CT_COMMENT_MULTI);
+      set_type(pc, CT_COMMENT_MULTI);
       pc.nl_count++;
 
       if (ctx.peek() == '\n')
@@ -436,30 +503,30 @@ bool parse_comment(tok_ctx &ctx, chunk_t &pc)
    if (  ctx.peek() != '/'
       || (  second != '/'
          && second != '*'
-         && (second != '+' || !language_is_set(LANG_D))))
+         && (second != '+' || !lang_is(LANG_D))))
    {
       return(false);
    }
    ctx.save();
-   pc.str.clear();
+   empty_text(pc);
    take(ctx, pc);
    take(ctx, pc);
 
    if (second == '/')
    {
-      set_chunk_type(&pc, CT_COMMENT_CPP);
+      set_type(pc, CT_COMMENT_CPP);
       read_line_comment_rest(ctx, pc);
    }
    else if (!ctx.more())
    {
       // a lone "/*" or "/+" at the very end is no comment
       ctx.restore();
-      pc.str.clear();
+      empty_text(pc);
       return(false);
    }
    else if (second == '+')
    {
-      set_chunk_type(&pc, CT_COMMENT);
+      set_type(pc, CT_COMMENT);
       std::size_t depth = 1;
 
       while (  depth > 0
@@ -487,7 +554,7 @@ bool parse_comment(tok_ctx &ctx, chunk_t &pc)
    }
    else
    {
-      set_chunk_type(&pc, CT_COMMENT);
+      set_type(pc, CT_COMMENT);
 
       while (ctx.more())
       {
@@ -538,7 +605,7 @@ bool parse_code_placeholder(tok_ctx &ctx, chunk_t &pc)
       return(false);
    }
    ctx.save();
-   pc.str.clear();
+   empty_text(pc);
    take(ctx, pc);
    take(ctx, pc);
 
@@ -553,13 +620,13 @@ bool parse_code_placeholder(tok_ctx &ctx, chunk_t &pc)
       if (  ch == '>'
          && last == '#')
       {
-         set_chunk_type(&pc, CT_WORD);
+         set_type(pc, CT_WORD);
          return(true);
       }
       last = ch;
    }
    ctx.restore();
-   pc.str.clear();
+   empty_text(pc);
    return(false);
 }
 
@@ -627,16 +694,16 @@ bool parse_string(tok_ctx &ctx, chunk_t &pc, std::size_t quote_idx, bool allow_e
    // sequence, so it is left alone.
    const bool        replace_tabs = allow_escape
                                     && options::string_replace_tab_chars()
-                                    && !language_is_set(LANG_PAWN)
+                                    && !lang_is(LANG_PAWN)
                                     && escape_char != 0;
 
-   pc.str.clear();
+   empty_text(pc);
 
    for (std::size_t idx = 0; idx < quote_idx; idx++)
    {
       take(ctx, pc);
    }
-   set_chunk_type(&pc, CT_STRING);
+   set_type(pc, CT_STRING);
    const std::size_t end_ch = CharTable::Get(ctx.peek()) & 0xff;
 
    take(ctx, pc);   // the opening quote
@@ -662,13 +729,13 @@ bool parse_string(tok_ctx &ctx, chunk_t &pc, std::size_t quote_idx, bool allow_e
       if (ch == '\n')
       {
          pc.nl_count++;
-         set_chunk_type(&pc, CT_STRING_MULTI);
+         set_type(pc, CT_STRING_MULTI);
       }
       else if (  ch == '\r'
               && ctx.peek() != '\n')
       {
          pc.nl_count++;
-         set_chunk_type(&pc, CT_STRING_MULTI);
+         set_type(pc, CT_STRING_MULTI);
       }
 
       if (escaped)
@@ -705,16 +772,16 @@ bool parse_string(tok_ctx &ctx, chunk_t &pc, std::size_t quote_idx, bool allow_e
 }
 
 
-//! The len code points of text from index a equal those from index b.
-bool tag_compare(const std::deque<int> &text, std::size_t a, std::size_t b, std::size_t len)
+//! The len code points of the text from index a equal those from index b.
+bool tag_compare(const tok_ctx &ctx, std::size_t a, std::size_t b, std::size_t len)
 {
    if (a != b)
    {
       for (std::size_t idx = 0; idx < len; idx++)
       {
-         if (  a + idx >= text.size()
-            || b + idx >= text.size()
-            || text[a + idx] != text[b + idx])
+         if (  a + idx >= ctx.data_size
+            || b + idx >= ctx.data_size
+            || ctx.data[a + idx] != ctx.data[b + idx])
          {
             return(false);
          }
@@ -732,7 +799,7 @@ bool tag_compare(const std::deque<int> &text, std::size_t a, std::size_t b, std:
 bool parse_cr_string(tok_ctx &ctx, chunk_t &pc, std::size_t quote_idx)
 {
    ctx.save();
-   pc.str.clear();
+   empty_text(pc);
 
    for (std::size_t idx = 0; idx <= quote_idx; idx++)
    {
@@ -749,18 +816,18 @@ bool parse_cr_string(tok_ctx &ctx, chunk_t &pc, std::size_t quote_idx)
    if (!ctx.more())
    {
       ctx.restore();
-      pc.str.clear();
+      empty_text(pc);
       return(false);
    }
    const std::size_t delim_len = ctx.c.idx - delim_idx;
 
-   set_chunk_type(&pc, CT_STRING);
+   set_type(pc, CT_STRING);
 
    while (ctx.more())
    {
       if (  ctx.peek() == ')'
          && ctx.peek(delim_len + 1) == '"'
-         && tag_compare(ctx.data, delim_idx, ctx.c.idx + 1, delim_len))
+         && tag_compare(ctx, delim_idx, ctx.c.idx + 1, delim_len))
       {
          for (std::size_t idx = 0; idx < delim_len + 2; idx++)
          {
@@ -776,11 +843,11 @@ bool parse_cr_string(tok_ctx &ctx, chunk_t &pc, std::size_t quote_idx)
       if (ch == '\n')
       {
          pc.nl_count++;
-         set_chunk_type(&pc, CT_STRING_MULTI);
+         set_type(pc, CT_STRING_MULTI);
       }
    }
    ctx.restore();
-   pc.str.clear();
+   empty_text(pc);
    return(false);
 }
 
@@ -829,7 +896,7 @@ unsigned int parse_cs_string_start(tok_ctx &ctx, chunk_t &pc)
       return(CS_STRING_NONE);
    }
    type |= CS_STRING_STRING;
-   set_chunk_type(&pc, CT_STRING);
+   set_type(pc, CT_STRING);
 
    for (std::size_t idx = 0; idx <= offset; idx++)
    {
@@ -842,7 +909,7 @@ unsigned int parse_cs_string_start(tok_ctx &ctx, chunk_t &pc)
 void warn_verbatim_tab(const chunk_t &pc)
 {
    cpd.verbatim_tab_warned = true;
-   log_rule_B("warn_level_tabs_found_in_verbatim_string_literals");
+   tok_rule("warn_level_tabs_found_in_verbatim_string_literals");
    const log_sev_t sev = static_cast<log_sev_t>(options::warn_level_tabs_found_in_verbatim_string_literals());
 
    LOG_FMT(sev, "%s(%d): %s: orig_line is %zu, orig_col is %zu, Detected non-replaceable tab char in literal string\n",
@@ -908,7 +975,7 @@ bool parse_cs_string(tok_ctx &ctx, chunk_t &pc)
       if (ch == '\n')
       {
          pc.str.append(static_cast<int>(ch));
-         set_chunk_type(&pc, CT_STRING_MULTI);
+         set_type(pc, CT_STRING_MULTI);
          pc.nl_count++;
          continue;
       }
@@ -916,7 +983,7 @@ bool parse_cs_string(tok_ctx &ctx, chunk_t &pc)
       if (ch == '\r')
       {
          pc.str.append(static_cast<int>(ch));
-         set_chunk_type(&pc, CT_STRING_MULTI);
+         set_type(pc, CT_STRING_MULTI);
          continue;
       }
 
@@ -992,8 +1059,8 @@ bool parse_cs_string(tok_ctx &ctx, chunk_t &pc)
 //! Vala """...""": no escapes; every CR and LF counts as a line break.
 void parse_verbatim_string(tok_ctx &ctx, chunk_t &pc)
 {
-   set_chunk_type(&pc, CT_STRING);
-   pc.str.clear();
+   set_type(pc, CT_STRING);
+   empty_text(pc);
    take(ctx, pc);
    take(ctx, pc);
    take(ctx, pc);
@@ -1018,7 +1085,7 @@ void parse_verbatim_string(tok_ctx &ctx, chunk_t &pc)
 
       if (is_line_end(ch))
       {
-         set_chunk_type(&pc, CT_STRING_MULTI);
+         set_type(pc, CT_STRING_MULTI);
          pc.nl_count++;
       }
    }
@@ -1051,7 +1118,7 @@ bool d_parse_string(tok_ctx &ctx, chunk_t &pc)
    {
       return(false);
    }
-   pc.str.clear();
+   empty_text(pc);
 
    while (ctx.peek() == '\\')
    {
@@ -1099,7 +1166,7 @@ bool d_parse_string(tok_ctx &ctx, chunk_t &pc)
          take(ctx, pc);
       }
    }
-   set_chunk_type(&pc, CT_STRING);
+   set_type(pc, CT_STRING);
    return(true);
 }
 
@@ -1119,7 +1186,7 @@ bool parse_number(tok_ctx &ctx, chunk_t &pc)
 
    // the integer part
    if (  ctx.peek() == '0'
-      && !language_is_set(LANG_CS))
+      && !lang_is(LANG_CS))
    {
       take(ctx, pc);
 
@@ -1197,7 +1264,7 @@ bool parse_number(tok_ctx &ctx, chunk_t &pc)
 
       if (ctx.peek(word_end) == '(')
       {
-         set_chunk_type(&pc, CT_NUMBER);
+         set_type(pc, CT_NUMBER);
          return(true);
       }
       take(ctx, pc);
@@ -1268,7 +1335,7 @@ bool parse_number(tok_ctx &ctx, chunk_t &pc)
       take(ctx, pc);
       take(ctx, pc);
    }
-   set_chunk_type(&pc, is_float ? CT_NUMBER_FP : CT_NUMBER);
+   set_type(pc, is_float ? CT_NUMBER_FP : CT_NUMBER);
    parse_suffix(ctx, pc, false);
    return(true);
 }
@@ -1279,7 +1346,7 @@ bool parse_number(tok_ctx &ctx, chunk_t &pc)
 
 void parse_word(tok_ctx &ctx, chunk_t &pc, bool skip_lookup)
 {
-   pc.str.clear();
+   empty_text(pc);
    take(ctx, pc);
 
    while (ctx.more())
@@ -1307,7 +1374,7 @@ void parse_word(tok_ctx &ctx, chunk_t &pc, bool skip_lookup)
       }
       take(ctx, pc);
    }
-   set_chunk_type(&pc, CT_WORD);
+   set_type(pc, CT_WORD);
 
    if (skip_lookup)
    {
@@ -1320,12 +1387,12 @@ void parse_word(tok_ctx &ctx, chunk_t &pc, bool skip_lookup)
    {
       if (ctx.peek() == '(')
       {
-         set_chunk_type(&pc, CT_MACRO_FUNC);
+         set_type(pc, CT_MACRO_FUNC);
       }
       else
       {
-         set_chunk_type(&pc, CT_MACRO);
-         log_rule_B("pp_ignore_define_body");
+         set_type(pc, CT_MACRO);
+         tok_rule("pp_ignore_define_body");
 
          if (options::pp_ignore_define_body())
          {
@@ -1336,17 +1403,17 @@ void parse_word(tok_ctx &ctx, chunk_t &pc, bool skip_lookup)
       return;
    }
 
-   if (  language_is_set(LANG_JAVA)
+   if (  lang_is(LANG_JAVA)
       && pc.str[0] == '@'
       && !(pc.len() == 10 && pc.str.startswith("@interface", 0)))
    {
-      set_chunk_type(&pc, CT_ANNOTATION);
+      set_type(pc, CT_ANNOTATION);
       return;
    }
    const char      *word = pc.text();
    const c_token_t type  = find_keyword_type(word, std::strlen(word));
 
-   set_chunk_type(&pc, type);
+   set_type(pc, type);
 
    if (type == CT_COMMENT_CPP)
    {
@@ -1446,13 +1513,13 @@ std::size_t parse_attribute_specifier_sequence(tok_ctx &ctx)
 
 void extract_attribute_specifier_sequence(tok_ctx &ctx, chunk_t &pc, std::size_t length)
 {
-   pc.str.clear();
+   empty_text(pc);
 
    for (std::size_t idx = 0; idx < length; idx++)
    {
       take(ctx, pc);
    }
-   set_chunk_type(&pc, CT_ATTRIBUTE);
+   set_type(pc, CT_ATTRIBUTE);
 }
 
 
@@ -1467,7 +1534,7 @@ bool parse_whitespace(tok_ctx &ctx, chunk_t &pc)
    bool        taken     = false;
 
    while (  ctx.more()
-         && qvl_isspace(static_cast<int>(ctx.peek())))
+         && is_space(ctx.peek()))
    {
       const std::size_t col = ctx.c.col;
 
@@ -1514,8 +1581,8 @@ bool parse_whitespace(tok_ctx &ctx, chunk_t &pc)
    {
       return(false);
    }
-   pc.str.clear();
-   set_chunk_type(&pc, (line_ends > 0) ? CT_NEWLINE : CT_WHITESPACE);
+   empty_text(pc);
+   set_type(pc, (line_ends > 0) ? CT_NEWLINE : CT_WHITESPACE);
    pc.nl_count     = line_ends;
    pc.orig_prev_sp = static_cast<unsigned int>(width);
    pc.after_tab    = (last == '\t');
@@ -1530,7 +1597,7 @@ bool parse_bs_newline(tok_ctx &ctx, chunk_t &pc)
    ctx.get();   // the backslash
 
    while (  ctx.more()
-         && qvl_isspace(static_cast<int>(ctx.peek())))
+         && is_space(ctx.peek()))
    {
       const std::size_t ch = ctx.get();
 
@@ -1541,7 +1608,7 @@ bool parse_bs_newline(tok_ctx &ctx, chunk_t &pc)
             ctx.expect('\n');
          }
          pc.str = "\\";
-         set_chunk_type(&pc, CT_NL_CONT);
+         set_type(pc, CT_NL_CONT);
          pc.nl_count = 1;
          return(true);
       }
@@ -1589,8 +1656,8 @@ bool parse_off_newlines(tok_ctx &ctx, chunk_t &pc)
    {
       return(false);
    }
-   pc.str.clear();
-   set_chunk_type(&pc, CT_NEWLINE);
+   empty_text(pc);
+   set_type(pc, CT_NEWLINE);
    pc.nl_count = line_ends;
    return(true);
 }
@@ -1613,7 +1680,7 @@ bool parse_macro(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       return(true);
    }
    ctx.save();
-   pc.str.clear();
+   empty_text(pc);
    const bool continued = chunk_type_is(prev_pc, CT_NL_CONT)
                           || chunk_type_is(prev_pc, CT_COMMENT_MULTI);
 
@@ -1626,7 +1693,7 @@ bool parse_macro(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       if (  (nl_cont || (continued && nl))
          && pc.len() > 0)
       {
-         set_chunk_type(&pc, CT_IGNORED);
+         set_type(pc, CT_IGNORED);
          return(true);
       }
 
@@ -1636,7 +1703,7 @@ bool parse_macro(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       }
       take(ctx, pc);
    }
-   pc.str.clear();
+   empty_text(pc);
    ctx.restore();
    return(false);
 }
@@ -1673,7 +1740,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
       return(true);
    }
    ctx.save();
-   pc.str.clear();
+   empty_text(pc);
    take_rest_of_line(ctx, pc);
 
    if (is_asm_end_line(pc.str))
@@ -1682,26 +1749,26 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
               __func__, __LINE__, pc.orig_line);
       cpd.processing_disabled = false;
       ctx.restore();
-      pc.str.clear();
+      empty_text(pc);
       return(false);
    }
    std::size_t match_len = 0;
 
-   log_rule_B("enable_processing_cmt");
+   tok_rule("enable_processing_cmt");
 
    if (  !options::enable_processing_cmt().empty()
       && find_enable_marker_raw(pc.str, 0, match_len) < 0)
    {
-      set_chunk_type(&pc, CT_IGNORED);
+      set_type(pc, CT_IGNORED);
       return(true);
    }
    ctx.restore();
-   pc.str.clear();
+   empty_text(pc);
 
    if (parse_whitespace(ctx, pc))
    {
-      pc.str.clear();
-      set_chunk_type(&pc, CT_IGNORED);
+      empty_text(pc);
+      set_type(pc, CT_IGNORED);
       return(true);
    }
 
@@ -1712,7 +1779,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
          return(true);
       }
       take_rest_of_line(ctx, pc);
-      set_chunk_type(&pc, CT_IGNORED);
+      set_type(pc, CT_IGNORED);
       return(true);
    }
    take_rest_of_line(ctx, pc);
@@ -1721,7 +1788,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
    {
       return(false);
    }
-   set_chunk_type(&pc, CT_IGNORED);
+   set_type(pc, CT_IGNORED);
    return(true);
 }
 
@@ -1732,7 +1799,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
  */
 bool parse_directive_body(tok_ctx &ctx, chunk_t &pc)
 {
-   pc.str.clear();
+   empty_text(pc);
    ctx.save();
 
    tok_info    before_last;
@@ -1789,7 +1856,7 @@ bool parse_directive_body(tok_ctx &ctx, chunk_t &pc)
       ctx.restore();
       return(false);
    }
-   set_chunk_type(&pc, CT_PREPROC_BODY);
+   set_type(pc, CT_PREPROC_BODY);
    return(true);
 }
 
@@ -1797,10 +1864,10 @@ bool parse_directive_body(tok_ctx &ctx, chunk_t &pc)
 //! A Pawn #define or #emit pattern: everything up to white space.
 bool parse_pawn_pattern(tok_ctx &ctx, chunk_t &pc)
 {
-   pc.str.clear();
+   empty_text(pc);
 
    while (  ctx.more()
-         && !qvl_isspace(static_cast<int>(ctx.peek())))
+         && !is_space(ctx.peek()))
    {
       if (  ctx.peek() == '\\'
          && is_line_end(ctx.peek(1)))
@@ -1814,7 +1881,7 @@ bool parse_pawn_pattern(tok_ctx &ctx, chunk_t &pc)
    {
       return(false);
    }
-   set_chunk_type(&pc, CT_MACRO);
+   set_type(pc, CT_MACRO);
    return(true);
 }
 
@@ -1894,12 +1961,218 @@ bool parse_pawn_tokens(tok_ctx &ctx, chunk_t &pc)
       && is_dec(ch1))
    {
       // a macro parameter such as %1
-      pc.str.clear();
+      empty_text(pc);
       take(ctx, pc);
       take(ctx, pc);
-      set_chunk_type(&pc, CT_WORD);
+      set_type(pc, CT_WORD);
       return(true);
    }
+   return(false);
+}
+
+
+/**
+ * An ECMAScript template string: backquotes around text with escapes and
+ * ${...} holes, which may hold strings and further template strings.
+ */
+bool parse_ecma_template(tok_ctx &ctx, chunk_t &pc)
+{
+   if (ctx.peek() != '`')
+   {
+      return(false);
+   }
+   const std::size_t escape_char = options::string_escape_char();
+   // brace depth of every open template: 0 in its text, above 0 in a hole
+   static std::vector<std::size_t> depths;
+
+   depths.clear();
+   depths.push_back(0);
+   empty_text(pc);
+   set_type(pc, CT_STRING);
+   take(ctx, pc);
+
+   while (ctx.more())
+   {
+      const std::size_t ch = ctx.get();
+
+      pc.str.append(static_cast<int>(ch));
+
+      if (  ch == '\n'
+         || (ch == '\r' && ctx.peek() != '\n'))
+      {
+         set_type(pc, CT_STRING_MULTI);
+         pc.nl_count++;
+         continue;
+      }
+
+      if (depths.back() == 0)
+      {
+         if (  escape_char != 0
+            && ch == escape_char)
+         {
+            if (  ctx.more()
+               && !is_line_end(ctx.peek()))
+            {
+               take(ctx, pc);
+            }
+         }
+         else if (ch == '`')
+         {
+            depths.pop_back();
+
+            if (depths.empty())
+            {
+               break;
+            }
+         }
+         else if (  ch == '$'
+                 && ctx.peek() == '{')
+         {
+            take(ctx, pc);
+            depths.back() = 1;
+         }
+         continue;
+      }
+
+      if (ch == '{')
+      {
+         depths.back()++;
+      }
+      else if (ch == '}')
+      {
+         depths.back()--;
+      }
+      else if (ch == '`')
+      {
+         depths.push_back(0);
+      }
+      else if (  ch == '"'
+              || ch == '\'')
+      {
+         // a plain string inside a hole, so that its braces and backquotes count for nothing
+         while (  ctx.more()
+               && !is_line_end(ctx.peek()))
+         {
+            const std::size_t inner = ctx.get();
+
+            pc.str.append(static_cast<int>(inner));
+
+            if (  escape_char != 0
+               && inner == escape_char)
+            {
+               if (  ctx.more()
+                  && !is_line_end(ctx.peek()))
+               {
+                  take(ctx, pc);
+               }
+            }
+            else if (inner == ch)
+            {
+               break;
+            }
+         }
+      }
+   }
+   return(true);
+}
+
+
+/**
+ * An ECMAScript regular expression literal /.../flags, read as a string
+ * where a '/' cannot be a division: at the start, after an operator or an
+ * opening bracket, or after a keyword such as return. It ends at an
+ * unescaped '/' outside a character class; a line end first means it was
+ * none.
+ */
+bool parse_ecma_regex(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
+{
+   if (ctx.peek() != '/')
+   {
+      return(false);
+   }
+   const chunk_t *prev = prev_pc;
+
+   while (  prev != nullptr
+         && (chunk_is_comment(prev) || chunk_is_newline(prev)))
+   {
+      prev = prev->prev;
+   }
+
+   if (prev != nullptr)
+   {
+      const c_token_t type = prev->type;
+      bool            operand_expected;
+
+      if (prev->flags.test(PCF_PUNCTUATOR))
+      {
+         operand_expected = type != CT_PAREN_CLOSE
+                            && type != CT_SQUARE_CLOSE
+                            && type != CT_BRACE_CLOSE
+                            && type != CT_INCDEC_AFTER;
+      }
+      else
+      {
+         operand_expected = type == CT_RETURN
+                            || type == CT_SIZEOF
+                            || type == CT_IN
+                            || type == CT_NEW
+                            || type == CT_DELETE
+                            || type == CT_THROW
+                            || type == CT_CASE
+                            || type == CT_ELSE
+                            || type == CT_DO;
+      }
+
+      if (!operand_expected)
+      {
+         return(false);
+      }
+   }
+   ctx.save();
+   empty_text(pc);
+   take(ctx, pc);
+   bool in_class = false;
+
+   while (ctx.more())
+   {
+      const std::size_t ch = ctx.peek();
+
+      if (is_line_end(ch))
+      {
+         break;
+      }
+      take(ctx, pc);
+
+      if (ch == '\\')
+      {
+         if (  ctx.more()
+            && !is_line_end(ctx.peek()))
+         {
+            take(ctx, pc);
+         }
+      }
+      else if (ch == '[')
+      {
+         in_class = true;
+      }
+      else if (ch == ']')
+      {
+         in_class = false;
+      }
+      else if (  ch == '/'
+              && !in_class)
+      {
+         // the flags
+         while (CharTable::IsKw2(ctx.peek()))
+         {
+            take(ctx, pc);
+         }
+         set_type(pc, CT_STRING);
+         return(true);
+      }
+   }
+   ctx.restore();
+   empty_text(pc);
    return(false);
 }
 
@@ -1979,7 +2252,7 @@ bool parse_at_forms(tok_ctx &ctx, chunk_t &pc)
 
    if (is_dec(ch1))
    {
-      pc.str.clear();
+      empty_text(pc);
       take(ctx, pc);
       return(parse_number(ctx, pc));
    }
@@ -2009,7 +2282,7 @@ bool parse_punctuator(tok_ctx &ctx, chunk_t &pc)
    const chunk_tag_t *punc = find_punctuator(buf, cpd.lang_flags);
 
    if (  punc == nullptr
-      && language_is_set(LANG_C | LANG_CPP))
+      && lang_is(LANG_C | LANG_CPP))
    {
       punc = find_punctuator(buf, cpd.lang_flags | LANG_OC);
 
@@ -2024,13 +2297,13 @@ bool parse_punctuator(tok_ctx &ctx, chunk_t &pc)
    {
       return(false);
    }
-   pc.str.clear();
+   empty_text(pc);
 
    for (const char *p = punc->tag; *p != 0; p++)
    {
       take(ctx, pc);
    }
-   set_chunk_type(&pc, punc->type);
+   set_type(pc, punc->type);
    pc.flags |= PCF_PUNCTUATOR;
    return(true);
 }
@@ -2112,7 +2385,7 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
    {
       return(true);
    }
-   log_rule_B("disable_processing_nl_cont");
+   tok_rule("disable_processing_nl_cont");
 
    if (  options::disable_processing_nl_cont()
       && parse_macro(ctx, pc, prev_pc))
@@ -2148,7 +2421,7 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       return(true);
    }
 
-   if (language_is_set(LANG_CS))
+   if (lang_is(LANG_CS))
    {
       if (parse_cs_string(ctx, pc))
       {
@@ -2164,7 +2437,7 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       }
    }
 
-   if (  language_is_set(LANG_VALA)
+   if (  lang_is(LANG_VALA)
       && ctx.peek() == '"'
       && ctx.peek(1) == '"'
       && ctx.peek(2) == '"')
@@ -2173,13 +2446,13 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       return(true);
    }
 
-   if (  language_is_set(LANG_C | LANG_CPP)
+   if (  lang_is(LANG_C | LANG_CPP)
       && parse_c_prefixed_string(ctx, pc))
    {
       return(true);
    }
 
-   if (  language_is_set(LANG_PAWN)
+   if (  lang_is(LANG_PAWN)
       && parse_pawn_tokens(ctx, pc))
    {
       return(true);
@@ -2190,7 +2463,7 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       return(true);
    }
 
-   if (language_is_set(LANG_D))
+   if (lang_is(LANG_D))
    {
       if (d_parse_string(ctx, pc))
       {
@@ -2202,7 +2475,13 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       return(true);
    }
 
-   if (  language_is_set(LANG_OC | LANG_VALA)
+   if (  lang_is(LANG_ECMA)
+      && (parse_ecma_template(ctx, pc) || parse_ecma_regex(ctx, pc, prev_pc)))
+   {
+      return(true);
+   }
+
+   if (  lang_is(LANG_OC | LANG_VALA)
       && parse_at_forms(ctx, pc))
    {
       return(true);
@@ -2218,8 +2497,8 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
    }
 
    if (  ch == '['
-      && language_is_set(LANG_CPP)
-      && !(language_is_set(LANG_OC) && chunk_type_is(prev_pc, CT_OC_AT)))
+      && lang_is(LANG_CPP)
+      && !(lang_is(LANG_OC) && chunk_type_is(prev_pc, CT_OC_AT)))
    {
       const std::size_t length = parse_attribute_specifier_sequence(ctx);
 
@@ -2235,9 +2514,9 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       return(true);
    }
    // no reader takes this code point
-   pc.str.clear();
+   empty_text(pc);
    take(ctx, pc);
-   set_chunk_type(&pc, CT_UNKNOWN);
+   set_type(pc, CT_UNKNOWN);
    LOG_FMT(LWARN, "%s:%zu Garbage in col %d: %x\n",
            cpd.filename.c_str(), pc.orig_line, static_cast<int>(ctx.c.col), static_cast<unsigned int>(pc.str[0]));
    cpd.error_count++;
@@ -2305,7 +2584,7 @@ void track_directive(chunk_t *pc, const chunk_t *prev_added)
       else if (  cpd.directive_type == CT_PP_DEFINE
               && pc->type == CT_PAREN_CLOSE)
       {
-         log_rule_B("pp_ignore_define_body");
+         tok_rule("pp_ignore_define_body");
 
          if (options::pp_ignore_define_body())
          {
@@ -2381,14 +2660,18 @@ void choose_newline()
 
 void tokenize(const std::deque<int> &text, chunk_t *ref)
 {
-   tok_ctx     ctx(text);
+   // The readers look ahead freely; a contiguous copy makes every access a plain index.
+   const std::vector<int> flat(text.begin(), text.end());
+   tok_ctx                ctx(flat.data(), flat.size());
    chunk_t     chunk;
    chunk_t     *last_added   = nullptr;
    chunk_t     *before_last  = nullptr;
    std::size_t held_width    = 0;
    bool        held_tab      = false;
 
-   cpd.stage = qvl_stage_e::TOKENIZE;
+   cpd.stage       = qvl_stage_e::TOKENIZE;
+   tok_log.rules   = log_sev_on(LCURRENT);
+   tok_log.settyp  = log_sev_on(LSETTYP);
 
    while (ctx.more())
    {
@@ -2402,7 +2685,7 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
          break;
       }
 
-      if (  language_is_set(LANG_JAVA)
+      if (  lang_is(LANG_JAVA)
          && chunk.type == CT_MEMBER
          && chunk.str.startswith("->", 0))
       {

@@ -60,8 +60,10 @@ struct tok_info
 class tok_ctx
 {
 public:
-   explicit tok_ctx(const std::deque<int> &text)
+   //! The cursor over size code points at text (kept contiguous for cheap look-ahead).
+   tok_ctx(const int *text, std::size_t size)
       : data(text)
+      , data_size(size)
    {
    }
 
@@ -72,7 +74,7 @@ public:
    //! Code points remain.
    bool more() const
    {
-      return(c.idx < data.size());
+      return(c.idx < data_size);
    }
 
 
@@ -88,7 +90,7 @@ public:
    {
       const std::size_t idx = c.idx + n;
 
-      return((idx < data.size()) ? static_cast<std::size_t>(data[idx]) : 0);
+      return((idx < data_size) ? static_cast<std::size_t>(data[idx]) : 0);
    }
 
 
@@ -132,9 +134,10 @@ public:
    }
 
 
-   const std::deque<int> &data;
-   tok_info              c;  //!< the current position
-   tok_info              s;  //!< the position kept by save() and restore()
+   const int   *data;      //!< the text
+   std::size_t data_size;  //!< number of code points of the text
+   tok_info    c;          //!< the current position
+   tok_info    s;          //!< the position kept by save() and restore()
 };
 
 
