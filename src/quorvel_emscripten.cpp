@@ -287,7 +287,7 @@ std::vector<OptionGroup *> get_groups()
 }
 
 
-std::intptr_t format(std::intptr_t file, lang_flag_e lang, bool frag, bool defer)
+std::intptr_t format(std::intptr_t file, language_e lang, bool frag, bool defer)
 {
    const char *text = reinterpret_cast<const char *>(file);
 
@@ -347,19 +347,19 @@ std::intptr_t format(std::intptr_t file, lang_flag_e lang, bool frag, bool defer
 }
 
 
-std::intptr_t format(std::intptr_t file, lang_flag_e lang, bool frag)
+std::intptr_t format(std::intptr_t file, language_e lang, bool frag)
 {
    return(format(file, lang, frag, false));
 }
 
 
-std::intptr_t format(std::intptr_t file, lang_flag_e lang)
+std::intptr_t format(std::intptr_t file, language_e lang)
 {
    return(format(file, lang, false, false));
 }
 
 
-std::intptr_t debug(std::intptr_t file, lang_flag_e lang, bool frag)
+std::intptr_t debug(std::intptr_t file, language_e lang, bool frag)
 {
    free(reinterpret_cast<char *>(format(file, lang, frag, true)));
 
@@ -386,7 +386,7 @@ std::intptr_t debug(std::intptr_t file, lang_flag_e lang, bool frag)
 }
 
 
-std::intptr_t debug(std::intptr_t file, lang_flag_e lang)
+std::intptr_t debug(std::intptr_t file, language_e lang)
 {
    return(debug(file, lang, false));
 }
@@ -555,16 +555,16 @@ void dummyFcn()
       }
    }
 
-   enum_<lang_flag_e>("Language")
-      .value("C", LANG_C)
-      .value("CPP", LANG_CPP)
-      .value("D", LANG_D)
-      .value("CS", LANG_CS)
-      .value("JAVA", LANG_JAVA)
-      .value("OC", LANG_OC)
-      .value("VALA", LANG_VALA)
-      .value("PAWN", LANG_PAWN)
-      .value("ECMA", LANG_ECMA);
+   enum_<binding::language_e>("Language")
+      .value("C", binding::LANGUAGE_C)
+      .value("CPP", binding::LANGUAGE_CPP)
+      .value("D", binding::LANGUAGE_D)
+      .value("CS", binding::LANGUAGE_CS)
+      .value("JAVA", binding::LANGUAGE_JAVA)
+      .value("OC", binding::LANGUAGE_OC)
+      .value("VALA", binding::LANGUAGE_VALA)
+      .value("PAWN", binding::LANGUAGE_PAWN)
+      .value("ECMA", binding::LANGUAGE_ECMA);
 
    class_<GenericOption>("GenericOption")
       .function("type", &GenericOption::type)
@@ -624,15 +624,15 @@ void dummyFcn()
    function("get_options", &binding::get_options, allow_raw_pointers());
    function("get_groups", &binding::get_groups, allow_raw_pointers());
    function("_quorvel",
-            select_overload<std::intptr_t(std::intptr_t, lang_flag_e, bool, bool)>(&binding::format));
+            select_overload<std::intptr_t(std::intptr_t, binding::language_e, bool, bool)>(&binding::format));
    function("_quorvel",
-            select_overload<std::intptr_t(std::intptr_t, lang_flag_e, bool)>(&binding::format));
+            select_overload<std::intptr_t(std::intptr_t, binding::language_e, bool)>(&binding::format));
    function("_quorvel",
-            select_overload<std::intptr_t(std::intptr_t, lang_flag_e)>(&binding::format));
+            select_overload<std::intptr_t(std::intptr_t, binding::language_e)>(&binding::format));
    function("_debug",
-            select_overload<std::intptr_t(std::intptr_t, lang_flag_e, bool)>(&binding::debug));
+            select_overload<std::intptr_t(std::intptr_t, binding::language_e, bool)>(&binding::debug));
    function("_debug",
-            select_overload<std::intptr_t(std::intptr_t, lang_flag_e)>(&binding::debug));
+            select_overload<std::intptr_t(std::intptr_t, binding::language_e)>(&binding::debug));
 }
 
 

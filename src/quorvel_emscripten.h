@@ -23,6 +23,24 @@
 namespace binding
 {
 
+/**
+ * The language bits as the host passes them: the values of lang_flag_e,
+ * held in 32 bits, which is what a host's enumeration values can carry.
+ */
+enum language_e : unsigned int
+{
+   LANGUAGE_NONE = 0,
+   LANGUAGE_C    = LANG_C,
+   LANGUAGE_CPP  = LANG_CPP,
+   LANGUAGE_D    = LANG_D,
+   LANGUAGE_CS   = LANG_CS,
+   LANGUAGE_JAVA = LANG_JAVA,
+   LANGUAGE_OC   = LANG_OC,
+   LANGUAGE_VALA = LANG_VALA,
+   LANGUAGE_PAWN = LANG_PAWN,
+   LANGUAGE_ECMA = LANG_ECMA,
+};
+
 //! Registers the options, starts the log on standard output; call once first.
 void initialize();
 
@@ -77,13 +95,13 @@ std::vector<quorvel::OptionGroup *> get_groups();
  * With defer the chunk list stays after formatting.
  * @return the address of the formatted text, 0 when there is none
  */
-std::intptr_t format(std::intptr_t file, lang_flag_e lang, bool frag, bool defer);
-std::intptr_t format(std::intptr_t file, lang_flag_e lang, bool frag);
-std::intptr_t format(std::intptr_t file, lang_flag_e lang);
+std::intptr_t format(std::intptr_t file, language_e lang, bool frag, bool defer);
+std::intptr_t format(std::intptr_t file, language_e lang, bool frag);
+std::intptr_t format(std::intptr_t file, language_e lang);
 
 //! Formats the text and returns the address of its parsed-list dump, 0 when there is none.
-std::intptr_t debug(std::intptr_t file, lang_flag_e lang, bool frag);
-std::intptr_t debug(std::intptr_t file, lang_flag_e lang);
+std::intptr_t debug(std::intptr_t file, language_e lang, bool frag);
+std::intptr_t debug(std::intptr_t file, language_e lang);
 
 
 // The members the option classes publish, as free functions.

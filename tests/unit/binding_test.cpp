@@ -333,14 +333,14 @@ TEST_F(Binding, FormatTwiceWithDifferentOptions)
 {
    const char *src = "int main()\n{\nreturn 0;\n}\n";
 
-   const std::string plain = take(binding::format(addr(src), LANG_CPP));
+   const std::string plain = take(binding::format(addr(src), binding::LANGUAGE_CPP));
    EXPECT_EQ(src, plain);
 
    binding::option_set_value("newlines", "crlf");
-   EXPECT_EQ("int main()\r\n{\r\nreturn 0;\r\n}\r\n", take(binding::format(addr(src), LANG_CPP, false)));
+   EXPECT_EQ("int main()\r\n{\r\nreturn 0;\r\n}\r\n", take(binding::format(addr(src), binding::LANGUAGE_CPP, false)));
 
    binding::option_set_value("newlines", "lf");
-   EXPECT_EQ(plain, take(binding::format(addr(src), LANG_CPP, false, false)));
+   EXPECT_EQ(plain, take(binding::format(addr(src), binding::LANGUAGE_CPP, false, false)));
    EXPECT_EQ(nullptr, chunk_get_head());
 }
 
@@ -350,17 +350,17 @@ TEST_F(Binding, DeferredTextNeverLeaksIntoTheNextOne)
    const char *first  = "void f(int a)\n{\n   if (a) { g(a); }\n}\n";
    const char *second = "int x;\n";
 
-   const std::string alone = take(binding::format(addr(second), LANG_C));
+   const std::string alone = take(binding::format(addr(second), binding::LANGUAGE_C));
 
    // the host keeps the first list and then hands in another text
-   EXPECT_EQ(first, take(binding::format(addr(first), LANG_CPP, false, true)));
+   EXPECT_EQ(first, take(binding::format(addr(first), binding::LANGUAGE_CPP, false, true)));
    EXPECT_NE(nullptr, chunk_get_head());
-   EXPECT_EQ(alone, take(binding::format(addr(second), LANG_C)));
+   EXPECT_EQ(alone, take(binding::format(addr(second), binding::LANGUAGE_C)));
    EXPECT_EQ(nullptr, chunk_get_head());
 
    // and a dump after a deferred text shows only its own chunks
-   binding::format(addr(first), LANG_CPP, false, true);
-   const std::string dump = take(binding::debug(addr(second), LANG_C));
+   binding::format(addr(first), binding::LANGUAGE_CPP, false, true);
+   const std::string dump = take(binding::debug(addr(second), binding::LANGUAGE_C));
    EXPECT_NE(std::string::npos, dump.find(" x\n")) << dump;
    EXPECT_EQ(std::string::npos, dump.find(" f\n")) << dump;
    EXPECT_EQ(nullptr, chunk_get_head());
@@ -372,23 +372,23 @@ TEST_F(Binding, PerFileStateStartsFreshForEachText)
    // a fragment sets an offset from its first chunk; the next whole text must not inherit it
    const char *frag  = "      int a;\n";
    const char *whole = "int b;\n";
-   const std::string alone = take(binding::format(addr(whole), LANG_C));
+   const std::string alone = take(binding::format(addr(whole), binding::LANGUAGE_C));
 
-   take(binding::format(addr(frag), LANG_C, true));
-   EXPECT_EQ(alone, take(binding::format(addr(whole), LANG_C, false)));
+   take(binding::format(addr(frag), binding::LANGUAGE_C, true));
+   EXPECT_EQ(alone, take(binding::format(addr(whole), binding::LANGUAGE_C, false)));
    EXPECT_EQ(0u, cpd.frag_offset);
 
    // an override left active by a text is given back before the next
    options::use_options_overriding_for_qt_macros = true;
    options::sp_after_comma = IARF_FORCE;
    save_set_options_for_QT(1);
-   take(binding::format(addr(whole), LANG_C));
+   take(binding::format(addr(whole), binding::LANGUAGE_C));
    EXPECT_FALSE(QT_SIGNAL_SLOT_found);
    EXPECT_EQ(IARF_FORCE, options::sp_after_comma());
 
    // the error count is per text
    cpd.error_count = 5;
-   take(binding::format(addr(whole), LANG_C));
+   take(binding::format(addr(whole), binding::LANGUAGE_C));
    EXPECT_EQ(0, cpd.error_count);
 }
 
@@ -397,26 +397,26 @@ TEST_F(Binding, FormatEdgeCases)
 {
    // language 0 means C++, with a warning
    std::string out = logged(LWARN, [] {
-      EXPECT_EQ("a::b c;\n", take(binding::format(addr("a::b c;\n"), static_cast<lang_flag_e>(0))));
+      EXPECT_EQ("a::b c;\n", take(binding::format(addr("a::b c;\n"), binding::LANGUAGE_NONE)));
    });
    EXPECT_NE(std::string::npos,
              out.find("<2>language of input file not defined, C++ will be assumed\n")) << out;
-   EXPECT_EQ(LANG_CPP, cpd.lang_flags);
+   EXPECT_EQ(binding::LANGUAGE_CPP, cpd.lang_flags);
 
    // no output bytes: 0, not an empty text
-   EXPECT_EQ(0, binding::format(addr(""), LANG_C));
-   EXPECT_EQ(0, binding::debug(addr(""), LANG_C));
+   EXPECT_EQ(0, binding::format(addr(""), binding::LANGUAGE_C));
+   EXPECT_EQ(0, binding::debug(addr(""), binding::LANGUAGE_C));
 
    // no text at all
-   EXPECT_EQ(0, binding::format(0, LANG_C));
-   EXPECT_EQ(0, binding::debug(0, LANG_C, false));
+   EXPECT_EQ(0, binding::format(0, binding::LANGUAGE_C));
+   EXPECT_EQ(0, binding::debug(0, binding::LANGUAGE_C, false));
    EXPECT_EQ(nullptr, chunk_get_head());
 }
 
 
 TEST_F(Binding, DebugReturnsTheParsedDump)
 {
-   const std::string dump = take(binding::debug(addr("int x = 1;\n"), LANG_C, false));
+   const std::string dump = take(binding::debug(addr("int x = 1;\n"), binding::LANGUAGE_C, false));
 
    EXPECT_EQ(0u, dump.rfind("# Quorvel_d-0.73.0_f\n", 0)) << dump;
    EXPECT_NE(std::string::npos, dump.find("# language                      = C\n")) << dump;
@@ -424,6 +424,6 @@ TEST_F(Binding, DebugReturnsTheParsedDump)
    EXPECT_EQ(nullptr, chunk_get_head());
 
    // twice in a row, different texts: each dump has only its own chunks
-   const std::string dump2 = take(binding::debug(addr("y;\n"), LANG_C));
+   const std::string dump2 = take(binding::debug(addr("y;\n"), binding::LANGUAGE_C));
    EXPECT_EQ(std::string::npos, dump2.find("ASSIGN")) << dump2;
 }
