@@ -359,7 +359,7 @@ TEST_F(Binding, DeferredTextNeverLeaksIntoTheNextOne)
    EXPECT_EQ(nullptr, chunk_get_head());
 
    // and a dump after a deferred text shows only its own chunks
-   binding::format(addr(first), binding::LANGUAGE_CPP, false, true);
+   take(binding::format(addr(first), binding::LANGUAGE_CPP, false, true));
    const std::string dump = take(binding::debug(addr(second), binding::LANGUAGE_C));
    EXPECT_NE(std::string::npos, dump.find(" x\n")) << dump;
    EXPECT_EQ(std::string::npos, dump.find(" f\n")) << dump;
