@@ -2562,11 +2562,13 @@ void add_func_header(c_token_t type, const file_mem &fm)
          continue;
       }
       // The file opens with the declaration: the marking passes give the
-      // return type the definition's type as its parent.
+      // return type the definition's type as its parent. A declaration
+      // with nothing in front (a class, a function without return type)
+      // opens the file itself.
       chunk_t *head = chunk_get_head();
 
       if (  !chunk_is_comment(head)
-         && head->parent_type == type)
+         && (head->parent_type == type || head == pc))
       {
          tokenize_insert(fm.data, head);
       }
