@@ -322,6 +322,11 @@ const token_case_t token_cases[] =
    { LANG_C,    "#pragma omp parallel for \\\n  collapse(2)\nx",
      "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY omp parallel for|NL_CONT \\\n|PREPROC_BODY collapse(2)|NEWLINE|WORD x" },
    { LANG_C,    "#pragma a // c\n",       "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a|COMMENT_CPP // c|NEWLINE" },
+   { LANG_C,    "#pragma a /* c */ b\n",  "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a|COMMENT /* c */|PREPROC_BODY b|NEWLINE" },
+   { LANG_C,    "#pragma a\\  \n b\n",  "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a|NL_CONT \\\n|PREPROC_BODY b|NEWLINE" },
+   { LANG_C,    "#pragma a \\ x\\y\n",  "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a \\ x\\y|NEWLINE" },
+   { LANG_C,    "#pragma \\\nx\n",       "PREPROC #|PP_PRAGMA pragma|NL_CONT \\\n|PREPROC_BODY x|NEWLINE" },
+   { LANG_C,    "a \\ b",                  "WORD a|UNKNOWN \\|WORD b" },
    { LANG_C,    "#pragma\n",              "PREPROC #|PP_PRAGMA pragma|NEWLINE" },
    { LANG_C,    "#region a b\n",          "PREPROC #|PP_REGION region|PREPROC_BODY a b|NEWLINE" },
    { LANG_C,    "# 1 \"file.c\"\n",       "PREPROC #|PP_OTHER 1|PREPROC_BODY \"file.c\"|NEWLINE" },
@@ -458,6 +463,29 @@ TEST_F(TokenizeTest, ChunkPositions)
    EXPECT_EQ(CT_NEWLINE, nl->type);
    EXPECT_EQ(1u, nl->nl_count);
    EXPECT_EQ(0u, nl->len());
+}
+
+
+TEST_F(TokenizeTest, LineAndColumnOverEveryLineEnd)
+{
+   // CR, CR LF and LF each start one new line; a CR LF counts once
+   run(LANG_C, "a\rb\r\nc\nd");
+   const std::size_t lines[] = { 1, 2, 3, 4 };
+
+   for (std::size_t idx = 0; idx < 4; idx++)
+   {
+      const chunk_t *pc = nth(idx * 2);
+      ASSERT_NE(nullptr, pc);
+      EXPECT_EQ(lines[idx], pc->orig_line) << plain(pc);
+      EXPECT_EQ(1u, pc->orig_col) << plain(pc);
+   }
+   // line ends inside strings move the position but are not counted
+   run(LANG_C, "\"a\r\nb\" c");
+   EXPECT_EQ(CT_STRING_MULTI, nth(0)->type);
+   EXPECT_EQ(1u, nth(0)->nl_count);
+   EXPECT_EQ(2u, nth(1)->orig_line);
+   EXPECT_EQ(4u, nth(1)->orig_col);
+   EXPECT_EQ(0u, cpd.line_end_counts[1]);
 }
 
 
