@@ -10,6 +10,7 @@
  */
 #include "output.h"
 
+#include "args.h"
 #include "chunk_list.h"
 #include "indent.h"
 #include "logger.h"
@@ -523,13 +524,451 @@ void output_text(FILE *pfile)
 
 
 // ------------------------------------------------------------------------
+// Comment keyword substitution
+
+namespace
+{
+
+bool is_function_chunk(const chunk_t *pc)
+{
+   return(  chunk_is_token(pc, CT_FUNC_DEF)
+         || chunk_is_token(pc, CT_FUNC_PROTO)
+         || chunk_is_token(pc, CT_FUNC_CLASS_DEF)
+         || chunk_is_token(pc, CT_FUNC_CLASS_PROTO)
+         || chunk_is_token(pc, CT_OC_MSG_DECL));
+}
+
+
+chunk_t *get_next_function(chunk_t *pc)
+{
+   for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
+   {
+      if (is_function_chunk(tmp))
+      {
+         return(tmp);
+      }
+   }
+   return(nullptr);
+}
+
+
+//! The name after the next class keyword.
+chunk_t *get_next_class(chunk_t *pc)
+{
+   return(chunk_get_next(chunk_search_next_cat(pc, CT_CLASS)));
+}
+
+
+chunk_t *get_prev_category(chunk_t *pc)
+{
+   return(chunk_search_prev_cat(pc, CT_OC_CATEGORY));
+}
+
+
+chunk_t *get_next_scope(chunk_t *pc)
+{
+   return(chunk_search_next_cat(pc, CT_OC_SCOPE));
+}
+
+
+chunk_t *get_prev_oc_class(chunk_t *pc)
+{
+   return(chunk_search_prev_cat(pc, CT_OC_CLASS));
+}
+
+
+//! Appends a line to a multi-line result; the first line has no line feed before it.
+void add_result_line(qvl_text &out, const char *text)
+{
+   if (!out.empty())
+   {
+      out.append('\n');
+   }
+   out.append(text);
+}
+
+
+bool kw_fcn_filename(chunk_t *, qvl_text &out)
+{
+   out.append(path_basename(cpd.filename.c_str()));
+   return(true);
+}
+
+
+bool kw_fcn_class(chunk_t *cmt, qvl_text &out)
+{
+   chunk_t *tmp = nullptr;
+
+   if (language_is_set(LANG_CPP | LANG_OC))
+   {
+      chunk_t *fcn = get_next_function(cmt);
+
+      tmp = chunk_is_token(fcn, CT_OC_MSG_DECL) ? get_prev_oc_class(cmt) : get_next_class(cmt);
+   }
+
+   if (tmp == nullptr)
+   {
+      tmp = get_next_class(cmt);
+   }
+
+   if (tmp == nullptr)
+   {
+      return(false);
+   }
+   out.append(tmp->str);
+
+   while (chunk_is_token(chunk_get_next(tmp), CT_DC_MEMBER))
+   {
+      tmp = chunk_get_next(chunk_get_next(tmp));
+
+      if (tmp == nullptr)
+      {
+         break;
+      }
+      out.append("::");
+      out.append(tmp->str);
+   }
+   return(true);
+}
+
+
+bool kw_fcn_message(chunk_t *cmt, qvl_text &out)
+{
+   chunk_t *fcn = get_next_function(cmt);
+
+   if (fcn == nullptr)
+   {
+      return(false);
+   }
+   out.append(fcn->str);
+   chunk_t *word = nullptr;
+
+   for (chunk_t *tmp = chunk_get_next_ncnnl(fcn);
+        tmp != nullptr && tmp->type != CT_BRACE_OPEN && tmp->type != CT_SEMICOLON;
+        tmp = chunk_get_next_ncnnl(tmp))
+   {
+      if (tmp->type == CT_WORD)
+      {
+         word = tmp;
+      }
+      else if (tmp->type == CT_OC_COLON)
+      {
+         if (word != nullptr)
+         {
+            out.append(word->str);
+         }
+         out.append(":");
+         word = nullptr;
+      }
+   }
+   return(true);
+}
+
+
+bool kw_fcn_category(chunk_t *cmt, qvl_text &out)
+{
+   chunk_t *category = get_prev_category(cmt);
+
+   if (category != nullptr)
+   {
+      out.append("(");
+      out.append(category->str);
+      out.append(")");
+   }
+   return(true);
+}
+
+
+bool kw_fcn_scope(chunk_t *cmt, qvl_text &out)
+{
+   chunk_t *scope = get_next_scope(cmt);
+
+   if (scope == nullptr)
+   {
+      return(false);
+   }
+   out.append(scope->str);
+   return(true);
+}
+
+
+bool kw_fcn_function(chunk_t *cmt, qvl_text &out)
+{
+   chunk_t *fcn = get_next_function(cmt);
+
+   if (fcn == nullptr)
+   {
+      return(false);
+   }
+
+   if (fcn->parent_type == CT_OPERATOR)
+   {
+      out.append("operator ");
+   }
+
+   if (chunk_is_token(chunk_get_prev(fcn), CT_DESTRUCTOR))
+   {
+      out.append("~");
+   }
+   out.append(fcn->str);
+   return(true);
+}
+
+
+//! One "@param" line: with the parameter's name when one was seen.
+void add_param_line(qvl_text &out, const chunk_t *word)
+{
+   qvl_text line("@param");
+
+   if (word != nullptr)
+   {
+      line.append(" ");
+      line.append(word->str);
+      line.append(" TODO");
+   }
+
+   if (!out.empty())
+   {
+      out.append('\n');
+   }
+   out.append(line);
+}
+
+
+bool kw_fcn_javaparam(chunk_t *cmt, qvl_text &out)
+{
+   chunk_t *fcn = get_next_function(cmt);
+
+   if (fcn == nullptr)
+   {
+      return(false);
+   }
+
+   if (fcn->type == CT_OC_MSG_DECL)
+   {
+      chunk_t *prev = fcn;
+
+      for (chunk_t *tmp = chunk_get_next_ncnnl(fcn);
+           tmp != nullptr && tmp->type != CT_BRACE_OPEN && tmp->type != CT_SEMICOLON;
+           tmp = chunk_get_next_ncnnl(tmp))
+      {
+         if (prev->type == CT_PAREN_CLOSE)
+         {
+            add_param_line(out, tmp);
+         }
+         prev = tmp;
+      }
+   }
+   else
+   {
+      const int level = static_cast<int>(fcn->level);
+      chunk_t   *fpo  = chunk_get_next_type(fcn, CT_FPAREN_OPEN, level);
+      chunk_t   *fpc  = (fpo != nullptr) ? chunk_get_next_type(fpo, CT_FPAREN_CLOSE, level) : nullptr;
+
+      if (fpc == nullptr)
+      {
+         return(true);
+      }
+      chunk_t    *first = chunk_get_next_ncnnl(fpo);
+      const bool empty  = (  first == fpc
+                          || (  chunk_is_str(first, "void", 4)
+                             && chunk_get_next_ncnnl(first) == fpc));
+
+      if (!empty)
+      {
+         chunk_t *word = nullptr;
+
+         for (chunk_t *tmp = chunk_get_next(fpo); tmp != nullptr; tmp = chunk_get_next(tmp))
+         {
+            if (tmp->type == CT_WORD)
+            {
+               word = tmp;
+            }
+            else if (  tmp->type == CT_COMMA
+                    || tmp == fpc)
+            {
+               add_param_line(out, word);
+               word = nullptr;
+
+               if (tmp == fpc)
+               {
+                  break;
+               }
+            }
+         }
+      }
+   }
+   // A return value unless the declaration returns void.
+   chunk_t *ret = chunk_get_prev_ncnnl(fcn);
+
+   if (  chunk_is_token(ret, CT_PAREN_CLOSE)
+      && ret->parent_type == CT_OC_MSG_DECL)
+   {
+      ret = chunk_get_prev_ncnnl(ret);
+   }
+
+   if (  ret != nullptr
+      && !chunk_is_str(ret, "void", 4))
+   {
+      add_result_line(out, "@return TODO");
+   }
+   return(true);
+}
+
+
+bool kw_fcn_fclass(chunk_t *cmt, qvl_text &out)
+{
+   chunk_t *fcn = get_next_function(cmt);
+
+   if (fcn == nullptr)
+   {
+      return(false);
+   }
+
+   if (fcn->flags.test(PCF_IN_CLASS))
+   {
+      if (fcn->level == 0)
+      {
+         return(false);
+      }
+      // the class body, then the class keyword in front of it
+      chunk_t *brace = chunk_get_prev_type(fcn, CT_BRACE_OPEN, static_cast<int>(fcn->level - 1));
+      chunk_t *cls   = (brace != nullptr) ? chunk_get_prev_type(brace, CT_CLASS, static_cast<int>(brace->level)) : nullptr;
+      chunk_t *name  = chunk_get_next_ncnnl(cls);
+
+      if (name == nullptr)
+      {
+         return(false);
+      }
+
+      while (  chunk_is_token(chunk_get_next(name), CT_DC_MEMBER)
+            && chunk_get_next(chunk_get_next(name)) != nullptr)
+      {
+         name = chunk_get_next(chunk_get_next(name));
+      }
+      out.append(name->str);
+      return(true);
+   }
+   // an out-of-class definition names its class in front of "::"; the
+   // word operator or a destructor's '~' stands between them and the name
+   chunk_t *tmp = chunk_get_prev_ncnnl(fcn);
+
+   if (  chunk_is_token(tmp, CT_OPERATOR)
+      || chunk_is_token(tmp, CT_DESTRUCTOR))
+   {
+      tmp = chunk_get_prev_ncnnl(tmp);
+   }
+
+   if (  chunk_is_token(tmp, CT_DC_MEMBER)
+      || chunk_is_token(tmp, CT_MEMBER))
+   {
+      tmp = chunk_get_prev_ncnnl(tmp);
+
+      if (tmp != nullptr)
+      {
+         out.append(tmp->str);
+         return(true);
+      }
+   }
+   return(false);
+}
+
+
+struct kw_subst_t
+{
+   const char *tag;
+   bool       (*func)(chunk_t *cmt, qvl_text &out);
+};
+
+
+const kw_subst_t kw_subst_table[] =
+{
+   { "$(filename)",  kw_fcn_filename  },
+   { "$(class)",     kw_fcn_class     },
+   { "$(message)",   kw_fcn_message   },
+   { "$(category)",  kw_fcn_category  },
+   { "$(scope)",     kw_fcn_scope     },
+   { "$(function)",  kw_fcn_function  },
+   { "$(javaparam)", kw_fcn_javaparam },
+   { "$(fclass)",    kw_fcn_fclass    },
+};
+
+} // namespace
+
+
+void do_kw_subst(chunk_t *pc)
+{
+   if (pc == nullptr)
+   {
+      return;
+   }
+
+   for (const kw_subst_t &kw : kw_subst_table)
+   {
+      const int pos = pc->str.find(kw.tag);
+
+      if (pos < 0)
+      {
+         continue;
+      }
+      qvl_text result;
+
+      if (!kw.func(pc, result))
+      {
+         continue;
+      }
+
+      if (result.find("\n") >= 0)
+      {
+         // Continuation lines repeat what stands before the keyword on its
+         // line (" * " in a block comment, the opener on the first line).
+         const int nl_pos = pc->str.rfind("\n", static_cast<std::size_t>(pos));
+
+         if (nl_pos != 0)
+         {
+            qvl_text prefix("\n");
+
+            for (int idx = nl_pos + 1; idx < pos && !qvl_isalnum(pc->str[static_cast<std::size_t>(idx)]); idx++)
+            {
+               prefix.append(pc->str[static_cast<std::size_t>(idx)]);
+            }
+            result.replace("\n", prefix);
+         }
+      }
+      pc->str.replace(kw.tag, result);
+   }
+}
+
+
+// ------------------------------------------------------------------------
 // Comment writer entries: the comment text as it stands, at the comment's
 // column. The full comment writer (reflow, leads, combining) replaces these.
 
 namespace
 {
+
+//! Any insert file is named: comments have their keywords replaced.
+bool kw_subst_wanted()
+{
+   return(  !options::cmt_insert_file_header().empty()
+         || !options::cmt_insert_file_footer().empty()
+         || !options::cmt_insert_func_header().empty()
+         || !options::cmt_insert_class_header().empty()
+         || !options::cmt_insert_oc_msg_header().empty());
+}
+
+
 void output_comment_as_is(chunk_t *pc)
 {
+   if (kw_subst_wanted())
+   {
+      LOG_FMT(LCONTTEXT, "%s(%d): cmt_insert_file\n", __func__, __LINE__);
+      do_kw_subst(pc);
+   }
+   else
+   {
+      LOG_FMT(LCONTTEXT, "%s(%d): no cmt_insert_file\n", __func__, __LINE__);
+   }
    output_to_column(pc->column, options::indent_with_tabs() == 2);
    add_text(pc->str, false, false);
    cpd.at_line_start = 0;

@@ -68,6 +68,16 @@ void output_comment_multi(chunk_t *pc);
 //! Writes a CT_COMMENT_MULTI, only shifting its lines.
 void output_comment_multi_simple(chunk_t *pc);
 
+/**
+ * Replaces the keywords "$(filename)", "$(class)", "$(message)",
+ * "$(category)", "$(scope)", "$(function)", "$(javaparam)" and "$(fclass)"
+ * in a comment's text by what they stand for; a keyword whose subject is
+ * not found stays as it is. Lines of a multi-line replacement repeat the
+ * decoration in front of the keyword. The comment writers call it for every
+ * comment while an insert file is named.
+ */
+void do_kw_subst(chunk_t *pc);
+
 
 //! Comments after long #else/#endif blocks (newline and code-modification pass).
 void add_long_preprocessor_conditional_block_comment();

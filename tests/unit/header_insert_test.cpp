@@ -1,11 +1,12 @@
 /**
  * Insertion of the file header and footer and of the function, class and
- * Objective-C message headers. The file texts go through the tokenizer;
+ * Objective-C message headers, and the keyword substitution in comments. The file texts go through the tokenizer;
  * the declaration lists are built by hand with the types, levels and
  * flags the marking passes would give them.
  */
 #include "chunk_list.h"
 #include "options.h"
+#include "output.h"
 #include "quorvel.h"
 #include "tokenize.h"
 
@@ -516,5 +517,219 @@ TEST_F(HeaderInsertTest, MessageHeaderBeforeTheScopeSign)
       add(CT_BRACE_CLOSE, "}", 0, CT_OC_MSG_DECL);
       add_msg_header(CT_OC_MSG_DECL, m_hdr);
       EXPECT_EQ(c.expected, render());
+   }
+}
+
+
+// ------------------------------------------------------------------------
+// Keyword substitution in the inserted comments
+
+namespace
+{
+
+class KwSubstTest : public HeaderInsertTest
+{
+protected:
+   void SetUp() override
+   {
+      HeaderInsertTest::SetUp();
+      m_saved_name = cpd.filename;
+      cpd.filename = "dir\\sub/add.cpp";
+   }
+
+   void TearDown() override
+   {
+      cpd.filename = m_saved_name;
+      options::cmt_insert_func_header.reset();
+      HeaderInsertTest::TearDown();
+      cpd.bout = nullptr;
+   }
+
+   //! "RET add(int a, int b);", "RET add();" or "RET add(void);".
+   void prototype(const char *ret = "int", bool two_params = true, bool void_list = false)
+   {
+      add(CT_TYPE, ret, 0, CT_FUNC_PROTO);
+      add(CT_FUNC_PROTO, "add");
+      add(CT_FPAREN_OPEN, "(", 0, CT_FUNC_PROTO);
+
+      if (two_params)
+      {
+         add(CT_TYPE, "int", 1);
+         add(CT_WORD, "a", 1);
+         add(CT_COMMA, ",", 1);
+         add(CT_TYPE, "int", 1);
+         add(CT_WORD, "b", 1);
+      }
+      else if (void_list)
+      {
+         add(CT_TYPE, "void", 1);
+      }
+      add(CT_FPAREN_CLOSE, ")", 0, CT_FUNC_PROTO);
+      add(CT_SEMICOLON, ";");
+      nl();
+   }
+
+   //! The comment's code points after the substitution (line feeds as they are).
+   static std::string subst(chunk_t *cmt)
+   {
+      do_kw_subst(cmt);
+      std::string res;
+
+      for (const int ch : cmt->str.get())
+      {
+         res += static_cast<char>(ch);
+      }
+      return(res);
+   }
+
+   std::string m_saved_name;
+};
+
+} // namespace
+
+
+TEST_F(KwSubstTest, FilenameIsTheBaseNameAndEveryOccurrenceIsReplaced)
+{
+   chunk_t *cmt = add(CT_COMMENT, "/* $(filename) and $(filename) */");
+
+   EXPECT_EQ("/* add.cpp and add.cpp */", subst(cmt));
+}
+
+
+TEST_F(KwSubstTest, FunctionAndJavaparamOfTheNextPrototype)
+{
+   chunk_t *cmt = add(CT_COMMENT_MULTI, "/**\n * $(function)\n * $(javaparam)\n */");
+
+   nl();
+   prototype();
+   EXPECT_EQ("/**\n * add\n * @param a TODO\n * @param b TODO\n * @return TODO\n */", subst(cmt));
+}
+
+
+TEST_F(KwSubstTest, KeywordOnTheFirstLineRepeatsTheOpener)
+{
+   chunk_t *cmt = add(CT_COMMENT_CPP, "// $(javaparam)");
+
+   nl();
+   prototype();
+   EXPECT_EQ("// @param a TODO\n// @param b TODO\n// @return TODO", subst(cmt));
+}
+
+
+TEST_F(KwSubstTest, JavaparamOfEmptyAndVoidListsAndVoidFunctions)
+{
+   struct
+   {
+      const char *ret;
+      bool       two_params;
+      bool       void_list;
+      const char *expected;
+   } const cases[] =
+   {
+      { "int",  false, false, "/* @return TODO */"                         },
+      { "int",  false, true,  "/* @return TODO */"                         },
+      { "void", true,  false, "/* @param a TODO\n * @param b TODO */"      },
+   };
+
+   for (const auto &c : cases)
+   {
+      SCOPED_TRACE(c.expected);
+      clear_list();
+      chunk_t *cmt = add(CT_COMMENT, "/* $(javaparam) */");
+      nl();
+      prototype(c.ret, c.two_params, c.void_list);
+
+      std::string got = subst(cmt);
+      // the continuation prefix of a first-line keyword is the opener "/* "
+      std::string want = c.expected;
+      std::size_t pos  = 0;
+
+      while ((pos = want.find("\n * ", pos)) != std::string::npos)
+      {
+         want.replace(pos, 4, "\n/* ");
+         pos += 4;
+      }
+      EXPECT_EQ(want, got);
+   }
+}
+
+
+TEST_F(KwSubstTest, KeywordWithoutItsSubjectStaysAsItIs)
+{
+   chunk_t *cmt = add(CT_COMMENT, "/* $(function) $(javaparam) $(class) $(fclass) $(scope) $(category)x */");
+
+   nl();
+   add(CT_WORD, "x");
+   EXPECT_EQ("/* $(function) $(javaparam) $(class) $(fclass) $(scope) x */", subst(cmt));
+}
+
+
+TEST_F(KwSubstTest, ClassNamesPlainAndQualified)
+{
+   chunk_t *cmt = add(CT_COMMENT, "/* $(class) */");
+
+   nl();
+   add(CT_CLASS, "class");
+   add(CT_TYPE, "outer", 0, CT_CLASS);
+   add(CT_DC_MEMBER, "::");
+   add(CT_TYPE, "X", 0, CT_CLASS);
+   add(CT_BRACE_OPEN, "{", 0, CT_CLASS);
+   add(CT_BRACE_CLOSE, "}", 0, CT_CLASS);
+   add(CT_SEMICOLON, ";");
+   EXPECT_EQ("/* outer::X */", subst(cmt));
+}
+
+
+TEST_F(KwSubstTest, FclassOfAnOutOfClassAndAnInlineDefinition)
+{
+   chunk_t *cmt = add(CT_COMMENT, "/* $(fclass)::$(function) */");
+
+   nl();
+   add(CT_TYPE, "int", 0, CT_FUNC_CLASS_DEF);
+   add(CT_TYPE, "X");
+   add(CT_DC_MEMBER, "::");
+   add(CT_DESTRUCTOR, "~");
+   add(CT_FUNC_CLASS_DEF, "X");
+   add(CT_FPAREN_OPEN, "(");
+   add(CT_FPAREN_CLOSE, ")");
+   add(CT_BRACE_OPEN, "{");
+   add(CT_BRACE_CLOSE, "}");
+   // the destructor's '~' between "::" and the name is passed over
+   EXPECT_EQ("/* X::~X */", subst(cmt));
+
+   clear_list();
+   add(CT_CLASS, "class");
+   add(CT_TYPE, "Y", 0, CT_CLASS);
+   add(CT_BRACE_OPEN, "{", 0, CT_CLASS);
+   cmt = add(CT_COMMENT, "/* $(fclass).$(function) */", 1, CT_NONE, PCF_IN_CLASS);
+   function("m", 1, CT_FUNC_DEF, PCF_IN_CLASS);
+   add(CT_BRACE_CLOSE, "}", 0, CT_CLASS);
+   EXPECT_EQ("/* Y.m */", subst(cmt));
+}
+
+
+TEST_F(KwSubstTest, OutputReplacesKeywordsOnlyWhileAnInsertFileIsNamed)
+{
+   std::deque<std::uint8_t> bytes;
+
+   cpd.bout          = &bytes;
+   cpd.output_stream = nullptr;
+   cpd.newline       = "\n";
+   cpd.enc           = ENC_UTF8;
+   cpd.bom           = false;
+   cpd.frag_offset   = 0;
+
+   for (const bool named : { false, true })
+   {
+      SCOPED_TRACE(named);
+      clear_list();
+      bytes.clear();
+      options::cmt_insert_func_header = named ? "hdr.txt" : "";
+      chunk_t *cmt = add(CT_COMMENT, "/* $(filename) */");
+      cmt->column = 1;
+      chunk_t *end = nl();
+      end->column = cmt->len() + 1;
+      output_text(nullptr);
+      EXPECT_EQ(named ? "/* add.cpp */\n" : "/* $(filename) */\n", std::string(bytes.begin(), bytes.end()));
    }
 }
