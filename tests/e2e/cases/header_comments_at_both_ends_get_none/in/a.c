@@ -1,0 +1,3 @@
+/* Licence */
+int x;
+// last words
