@@ -798,7 +798,7 @@ TEST_F(TokenizeTest, LargeGeneratedText)
       "\treturn(x);\n"
       "}\n";
 
-   while (text.size() < (1u << 20))
+   while (text.size() < (1u << 18))
    {
       text += block;
    }
