@@ -57,6 +57,22 @@ void ParseFrame::clear()
    in_ifdef     = CT_NONE;
    stmt_count   = 0;
    expr_count   = 0;
+   for_entries  = 0;
+}
+
+
+void ParseFrame::change_top_type(c_token_t type)
+{
+   if (top().type == CT_FOR)
+   {
+      --for_entries;
+   }
+
+   if (type == CT_FOR)
+   {
+      ++for_entries;
+   }
+   top().type = type;
 }
 
 
@@ -130,6 +146,11 @@ void ParseFrame::push(chunk_t *pc, const char *func, int line, brace_stage_e sta
 
    pse.push_back(new_entry);
 
+   if (new_entry.type == CT_FOR)
+   {
+      ++for_entries;
+   }
+
    if (log_sev_on(LINDPSE))
    {
       log_fmt(LINDPSE, "ParseFrame::push(%s:%d): orig_line is %zu, orig_col is %zu, type is %s, "
@@ -161,6 +182,11 @@ void ParseFrame::pop(const char *func, int line)
               cpd.level, top().level, pse.size() - 1, pse.size() - 2);
    }
    last_poped = top();
+
+   if (top().type == CT_FOR)
+   {
+      --for_entries;
+   }
 
    if (pse.size() == 1)
    {

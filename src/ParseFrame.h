@@ -139,11 +139,27 @@ public:
    std::size_t                      stmt_count;
    std::size_t                      expr_count;
 
+   /**
+    * Whether an entry below the top has type CT_FOR. The count of such
+    * entries is kept by push and pop, so the question costs nothing however
+    * deep the stack is; change_top_type keeps it right when the top's type
+    * is rewritten.
+    */
+   bool for_below_top() const
+   {
+      return(for_entries > (pse.back().type == CT_FOR ? 1U : 0U));
+   }
+
+   //! Rewrites the type of the top entry.
+   void change_top_type(c_token_t type);
+
    //! Room reserved by clear() so that ordinary nesting never reallocates.
    static constexpr std::size_t CONTAINER_INIT_SIZE = 16;
 
 private:
    static paren_stack_entry_t gen_dummy();
+
+   std::size_t for_entries = 0;   //!< entries of type CT_FOR on the stack
 };
 
 #endif /* PARSE_FRAME_H_INCLUDED */

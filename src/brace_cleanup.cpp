@@ -231,7 +231,7 @@ close_step_e complex_close_step(ParseFrame &frm, chunk_t *pc)
 
       if (chunk_is_token(next, CT_WHEN))
       {
-         top.type  = pc->type;
+         frm.change_top_type(pc->type);
          top.stage = brace_stage_e::CATCH_WHEN;
          return(close_step_e::ANSWER_TRUE);
       }
@@ -511,7 +511,7 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
    {
       if (chunk_is_token(pc, CT_ELSE))
       {
-         frm.top().type  = CT_ELSE;
+         frm.change_top_type(CT_ELSE);
          frm.top().stage = brace_stage_e::ELSEIF;
          print_stack(LBCSSWAP, "=Swap   ", frm);
          return(true);
@@ -538,7 +538,7 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
       {
          // 'else if' forms one statement
          set_chunk_type(pc, CT_ELSEIF);
-         frm.top().type  = CT_ELSEIF;
+         frm.change_top_type(CT_ELSEIF);
          frm.top().stage = brace_stage_e::PAREN1;
          return(true);
       }
@@ -551,7 +551,7 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
       if (  chunk_is_token(pc, CT_CATCH)
          || chunk_is_token(pc, CT_FINALLY))
       {
-         frm.top().type = pc->type;
+         frm.change_top_type(pc->type);
 
          if (chunk_is_token(pc, CT_FINALLY))
          {
@@ -584,14 +584,14 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
       if (chunk_is_token(pc, CT_PAREN_OPEN))
       {
          set_chunk_type(pc, CT_SPAREN_OPEN);
-         frm.top().type  = CT_SPAREN_OPEN;
+         frm.change_top_type(CT_SPAREN_OPEN);
          frm.top().stage = brace_stage_e::PAREN1;
          return(false);
       }
 
       if (chunk_is_token(pc, CT_WHEN))
       {
-         frm.top().type  = CT_WHEN;
+         frm.change_top_type(CT_WHEN);
          frm.top().stage = brace_stage_e::OP_PAREN1;
          return(true);
       }
@@ -608,7 +608,7 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
       if (chunk_is_token(pc, CT_WHILE))
       {
          set_chunk_type(pc, CT_WHILE_OF_DO);
-         frm.top().type  = CT_WHILE_OF_DO;
+         frm.change_top_type(CT_WHILE_OF_DO);
          frm.top().stage = brace_stage_e::WOD_PAREN;
          return(true);
       }
@@ -827,7 +827,7 @@ std::int32_t preproc_start(BraceState &state, ParseFrame &frm, chunk_t *pc)
    frm.level       = 1;
    frm.brace_level = 1;
    frm.push(nullptr);
-   frm.top().type = CT_PP_DEFINE;
+   frm.change_top_type(CT_PP_DEFINE);
 
    return(result);
 }
@@ -891,14 +891,10 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
    {
       chunk_flags_set(pc, PCF_IN_SPAREN);
 
-      // inside a for header: look for a 'for' anywhere below the top
-      for (std::size_t idx = frm.size() - 1; idx-- > 0;)
+      // inside a for header
+      if (frm.for_below_top())
       {
-         if (frm.at(idx).type == CT_FOR)
-         {
-            chunk_flags_set(pc, PCF_IN_FOR);
-            break;
-         }
+         chunk_flags_set(pc, PCF_IN_FOR);
       }
 
       if (  chunk_is_token(pc, CT_SEMICOLON)

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 #include <vector>
 
 
@@ -44,6 +45,27 @@ struct condition_cache_t
 };
 
 condition_cache_t g_condition_cache;
+
+
+/**
+ * The '<' that the last failed forward scan left open: it met no '>' for
+ * any of them before it stopped, so a scan from one of them (with the same
+ * condition context) stops at the same place without a match. Remembering
+ * them keeps a long run of comparisons from being scanned once per '<'.
+ */
+struct open_angle_cache_t
+{
+   std::unordered_set<const chunk_t *> angles;
+   bool                                in_condition = false;
+
+   bool holds(const chunk_t *pc, bool cond) const
+   {
+      return(  cond == in_condition
+            && angles.count(pc) != 0);
+   }
+};
+
+open_angle_cache_t g_open_angles;
 
 
 [[noreturn]] void template_fatal(const char *func, int line, const char *what, const chunk_t *pc)
@@ -253,9 +275,31 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
    // entry 0 is never used, entry 1 is the opening angle
    constexpr std::size_t MAX_TOKENS = 1024;
    c_token_t             tokens[MAX_TOKENS];
+   const chunk_t         *openers[MAX_TOKENS];
    std::size_t           num_tokens = 1;
 
-   tokens[1] = CT_ANGLE_OPEN;
+   tokens[1]  = CT_ANGLE_OPEN;
+   openers[1] = start;
+
+   // the '<' still open when the scan stops without a match
+   auto remember_open = [&]()
+   {
+      g_open_angles.angles.clear();
+      g_open_angles.in_condition = in_condition;
+
+      for (std::size_t idx = 2; idx <= num_tokens; ++idx)
+      {
+         if (tokens[idx] == CT_ANGLE_OPEN)
+         {
+            g_open_angles.angles.insert(openers[idx]);
+         }
+      }
+   };
+   auto stop = [&](chunk_t *end)
+   {
+      remember_open();
+      return(end);
+   };
 
    chunk_t *pc = chunk_get_next_ncnnl(start, scope_e::PREPROC);
 
@@ -272,13 +316,13 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
 
          if (close == nullptr)
          {
-            return(pc);
+            return(stop(pc));
          }
          pc = chunk_get_next(close, scope_e::PREPROC);
 
          if (pc == nullptr)
          {
-            return(nullptr);
+            return(stop(nullptr));
          }
          LOG_FMT(LTEMPL, "%s(%d): A->orig_line is %zu, A->orig_col is %zu, type is %s\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, get_token_name(pc->type));
@@ -311,9 +355,10 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
             if (num_tokens >= MAX_TOKENS - 1)
             {
                // too deep to be a template argument list
-               return(pc);
+               return(stop(pc));
             }
-            tokens[++num_tokens] = CT_ANGLE_OPEN;
+            tokens[++num_tokens]  = CT_ANGLE_OPEN;
+            openers[num_tokens] = pc;
          }
       }
       else if (chunk_is_str(pc, ">", 1))
@@ -340,7 +385,7 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
               && (  chunk_is_token(pc, CT_BOOL)
                  || chunk_is_token(pc, CT_COMPARE)))
       {
-         return(pc);
+         return(stop(pc));
       }
       else if (chunk_is_token(pc, CT_BRACE_OPEN))
       {
@@ -348,7 +393,7 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
          if (  !pc->flags.test(PCF_IN_DECLTYPE)
             || !detect_cpp_braced_init_list(pc->prev, pc))
          {
-            return(pc);
+            return(stop(pc));
          }
          chunk_t *close = chunk_skip_to_match(pc);
 
@@ -360,20 +405,21 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
                  && !pc->flags.test(PCF_IN_DECLTYPE))
               || chunk_is_token(pc, CT_SEMICOLON))
       {
-         return(pc);
+         return(stop(pc));
       }
       else if (chunk_is_token(pc, CT_PAREN_OPEN))
       {
          if (num_tokens >= MAX_TOKENS - 1)
          {
-            return(pc);
+            return(stop(pc));
          }
-         tokens[++num_tokens] = CT_PAREN_OPEN;
+         tokens[++num_tokens]  = CT_PAREN_OPEN;
+         openers[num_tokens] = pc;
       }
       else if (  language_is_set(LANG_CPP)
               && chunk_is_token(pc, CT_QUESTION))
       {
-         return(pc);
+         return(stop(pc));
       }
       else if (chunk_is_token(pc, CT_PAREN_CLOSE))
       {
@@ -385,12 +431,12 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
 
          if (popped != CT_PAREN_OPEN)
          {
-            return(pc);
+            return(stop(pc));
          }
       }
       pc = chunk_get_next_ncnnl(pc, scope_e::PREPROC);
    }
-   return(nullptr);
+   return(stop(nullptr));
 }
 
 
@@ -806,6 +852,13 @@ void check_template(chunk_t *start, bool in_type_cast)
 
       const bool in_condition = in_condition_context(start);
 
+      if (g_open_angles.holds(start, in_condition))
+      {
+         // an earlier scan passed this '<' and found no '>' for it
+         LOG_FMT(LTEMPL, "%s(%d): - Not a template: left open by the last scan\n", __func__, __LINE__);
+         set_chunk_type(start, CT_COMPARE);
+         return;
+      }
       end = scan_template_args(start, in_type_cast, in_condition);
    }
 
@@ -872,6 +925,7 @@ void tokenize_cleanup()
 
    cpd.stage         = qvl_stage_e::TOKENIZE_CLEANUP;
    g_condition_cache = condition_cache_t();
+   g_open_angles     = open_angle_cache_t();
 
    cleanup_squares_and_macro_semicolons();
    cleanup_sql_assign();
