@@ -1,6 +1,6 @@
 /**
  * @file quorvel_types.cpp
- * Names of the stages and encodings, the language test and the chunk record.
+ * Names of the stages and encodings, and the chunk record.
  */
 #include "quorvel_types.h"
 
@@ -84,12 +84,6 @@ const char *get_brace_stage_name(brace_stage_e stage)
 const char *get_char_encoding_name(char_encoding_e enc)
 {
    return(name_or_unknown(char_encoding_names, static_cast<unsigned int>(enc), "?????"));
-}
-
-
-bool language_is_set(std::size_t lang)
-{
-   return((cpd.lang_flags & lang) != 0);
 }
 
 

@@ -1,11 +1,12 @@
 /**
  * @file quorvel_types.h
- * The chunk record, the language flags, the stage enumerations, the loaded
- * file record and the global run state `cpd`.
+ * The chunk record, the stage enumerations, the loaded file record and the
+ * global run state `cpd`; the language flags come with language_tools.h.
  */
 #ifndef QUORVEL_TYPES_H_INCLUDED
 #define QUORVEL_TYPES_H_INCLUDED
 
+#include "language_tools.h"
 #include "log_levels.h"
 #include "pcf_flags.h"
 #include "qvl_text.h"
@@ -69,31 +70,6 @@ enum class brace_stage_e : unsigned int
 
 //! The name of a brace stage ("NONE", ...), "?????" for any other value.
 const char *get_brace_stage_name(brace_stage_e stage);
-
-
-/** One bit per language and a few marker bits. */
-enum lang_flag_e : std::uint64_t
-{
-   LANG_C            = 0x0001,
-   LANG_CPP          = 0x0002,
-   LANG_D            = 0x0004,
-   LANG_CS           = 0x0008,
-   LANG_JAVA         = 0x0010,
-   LANG_OC           = 0x0020,
-   LANG_VALA         = 0x0040,
-   LANG_PAWN         = 0x0080,
-   LANG_ECMA         = 0x0100,
-
-   LANG_ALL_BUT_PAWN = 0x017F,
-   LANG_ALL          = 0x0FFF,   //!< every language (keyword and punctuator tables)
-
-   LANG_FLAG_HEADER  = 0x2000,   //!< the input is a header ("C-Header" only)
-   LANG_FLAG_DIGRAPH = 0x4000,   //!< a digraph or trigraph punctuator
-   LANG_FLAG_PP      = 0x8000,   //!< a keyword only inside a preprocessor directive
-};
-
-//! True when lang and cpd.lang_flags have a bit in common.
-bool language_is_set(std::size_t lang);
 
 
 /** The encoding of a loaded file and of the output. */
