@@ -20,7 +20,11 @@ constexpr int LF_SYMBOL = 0x2424; // shown for a line feed
 constexpr int CR_SYMBOL = 0x240D; // shown for a carriage return
 
 
-//! Lower case of the C library's default locale; values outside a byte stay as they are.
+/**
+ * Lower case of the C library's default locale. Values outside a byte stay
+ * as they are instead of all becoming 0: otherwise two different characters
+ * beyond a byte would count as a case pair and compare in reverse order.
+ */
 inline int qvl_text_tolower(int ch)
 {
    return((ch >= 0 && ch <= 255) ? std::tolower(ch) : ch);
@@ -263,20 +267,20 @@ void qvl_text::set(const qvl_text &ref, size_t idx, size_t len)
       set(ref);
       return;
    }
-   const size_t count = fix_len_idx(ref.size(), idx, len);
-
-   m_chars.resize(len);
-
-   for (size_t pos = 0; pos < count; pos++)
-   {
-      m_chars[pos] = ref.m_chars[idx + pos];
-   }
-   update_logtext();
+   set(ref.m_chars, idx, len);
 }
 
 
 void qvl_text::set(const value_type &data, size_t idx, size_t len)
 {
+   if (&data == &m_chars)
+   {
+      // a substring of the text itself: resizing first would cut the source
+      const value_type source(data);
+
+      set(source, idx, len);
+      return;
+   }
    const size_t count = fix_len_idx(data.size(), idx, len);
 
    m_chars.resize(len);
@@ -306,6 +310,15 @@ void qvl_text::append(const qvl_text &ref)
 {
    if (ref.m_chars.empty())
    {
+      return;
+   }
+
+   if (&ref == this)
+   {
+      // a deque cannot insert a range of itself
+      const qvl_text copy(ref);
+
+      append(copy);
       return;
    }
    m_log_utf8.append(ref.m_log_utf8);
@@ -593,6 +606,15 @@ void qvl_text::insert(size_t idx, const qvl_text &ref)
    if (idx >= m_chars.size())
    {
       throw_range(__func__, __LINE__, " - idx >= m_chars.size()");
+   }
+
+   if (&ref == this)
+   {
+      // a deque cannot insert a range of itself
+      const qvl_text copy(ref);
+
+      insert(idx, copy);
+      return;
    }
    m_log_utf8.insert(byte_offset(m_chars, idx), ref.m_log_utf8);
    m_chars.insert(m_chars.begin() + static_cast<std::ptrdiff_t>(idx),

@@ -166,6 +166,41 @@ TEST(Text, Substrings)
 }
 
 
+// A text used as its own source: the result is what a separate copy of the
+// source would give, and the rendering stays whole.
+TEST(Text, OwnTextAsSource)
+{
+   qvl_text sub("abcdef");
+
+   sub.set(sub, 2, 3);
+   EXPECT_STREQ("cde", sub.c_str());
+   sub.set(sub.get(), 1, 2);
+   EXPECT_STREQ("de", sub.c_str());
+   sub.set(sub, 0, sub.size());
+   EXPECT_STREQ("de", sub.c_str());
+   expect_consistent(sub);
+
+   // the tail of a long text lies in storage that a cut gives back
+   qvl_text lng(std::string(600, 'a') + "tail");
+
+   lng.set(lng, 600, 4);
+   EXPECT_STREQ("tail", lng.c_str());
+
+   qvl_text twice("x\n\xC3");
+
+   twice += twice;
+   EXPECT_EQ(6u, twice.size());
+   EXPECT_EQ(rendering(qvl_text("x\n\xC3x\n\xC3")), rendering(twice));
+   expect_consistent(twice);
+
+   qvl_text inner("ab");
+
+   inner.insert(1, inner);
+   EXPECT_STREQ("aabb", inner.c_str());
+   expect_consistent(inner);
+}
+
+
 TEST(Text, Append)
 {
    qvl_text t;
