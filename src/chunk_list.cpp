@@ -146,8 +146,8 @@ void chunk_storage_release(void *mem)
 {
    LOG_FMT(LERR, "Failed to allocate memory\n");
    log_func_stack(LSETFLG, " [CallStack:", "]\n", 0);
-   log_flush(true);
-   std::exit(EXIT_FAILURE);
+   // flushes the log and leaves no half-written replacement behind
+   quorvel_fatal_exit(EXIT_FAILURE);
 }
 
 
@@ -386,7 +386,8 @@ chunk_t *chunk_get_ncnnlnp(chunk_t *cur, const scope_e scope, const direction_e 
 
 chunk_t *chunk_skip_dc_member_dir(chunk_t *start, scope_e scope, direction_e dir)
 {
-   log_func log_fe(__func__, __LINE__);
+   // both directions show in call stacks under the public name
+   log_func log_fe("chunk_skip_dc_member", __LINE__);
 
    if (start == nullptr)
    {

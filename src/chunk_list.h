@@ -35,13 +35,13 @@ public:
 
    T *GetHead() const
    {
-      return(m_head);
+      return(head);
    }
 
 
    T *GetTail() const
    {
-      return(m_tail);
+      return(tail);
    }
 
 
@@ -75,14 +75,14 @@ public:
          return;
       }
 
-      if (m_head == obj)
+      if (head == obj)
       {
-         m_head = obj->next;
+         head = obj->next;
       }
 
-      if (m_tail == obj)
+      if (tail == obj)
       {
-         m_tail = obj->prev;
+         tail = obj->prev;
       }
 
       if (obj->next != nullptr)
@@ -118,7 +118,7 @@ public:
       }
       else
       {
-         m_tail = obj;
+         tail = obj;
       }
       ref->next = obj;
    }
@@ -143,7 +143,7 @@ public:
       }
       else
       {
-         m_head = obj;
+         head = obj;
       }
       ref->prev = obj;
    }
@@ -157,15 +157,15 @@ public:
          return;
       }
 
-      if (m_head != nullptr)
+      if (head != nullptr)
       {
-         AddBefore(obj, m_head);
+         AddBefore(obj, head);
          return;
       }
       obj->next = nullptr;
       obj->prev = nullptr;
-      m_head    = obj;
-      m_tail    = obj;
+      head      = obj;
+      tail      = obj;
    }
 
 
@@ -177,15 +177,15 @@ public:
          return;
       }
 
-      if (m_tail != nullptr)
+      if (tail != nullptr)
       {
-         AddAfter(obj, m_tail);
+         AddAfter(obj, tail);
          return;
       }
       obj->next = nullptr;
       obj->prev = nullptr;
-      m_head    = obj;
-      m_tail    = obj;
+      head      = obj;
+      tail      = obj;
    }
 
 
@@ -237,8 +237,8 @@ public:
    }
 
 private:
-   T *m_head = nullptr;
-   T *m_tail = nullptr;
+   T *head = nullptr;   //!< first object, null when the list is empty
+   T *tail = nullptr;   //!< last object, null when the list is empty
 };
 
 

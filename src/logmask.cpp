@@ -4,6 +4,8 @@
  */
 #include "logmask.h"
 
+#include "qvl_tools.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -30,7 +32,7 @@ void logmask_from_string(const char *text, log_mask_t &mask)
    {
       const auto byte = static_cast<unsigned char>(*ptr);
 
-      if (std::isspace(byte))
+      if (qvl_isspace(byte))
       {
          ptr++;
       }

@@ -2,6 +2,7 @@
 #include "log_rules.h"
 #include "logger.h"
 #include "logmask.h"
+#include "options.h"
 #include "pcf_flags.h"
 #include "quorvel_types.h"
 
@@ -299,6 +300,15 @@ TEST(LogMask, FromString)
    mask.set(9);
    logmask_from_string(nullptr, mask);
    EXPECT_EQ("9", logmask_to_string(mask));
+
+   // white space is what the character helpers call white space: a form feed
+   // stops being one, and so ends a range, once the option says so
+   logmask_from_string("1-\f3", mask);
+   EXPECT_EQ("1-3", logmask_to_string(mask));
+   quorvel::options::use_form_feed_no_more_as_whitespace_character = true;
+   logmask_from_string("1-\f3", mask);
+   quorvel::options::use_form_feed_no_more_as_whitespace_character = false;
+   EXPECT_EQ("1,3", logmask_to_string(mask));
 }
 
 
