@@ -82,6 +82,9 @@ protected:
       register_options();
       reset_all_options();
       clear_keyword_file();
+      // No language: keyword lookups then see only what the directives add.
+      m_saved_lang    = cpd.lang_flags;
+      cpd.lang_flags  = 0;
       cpd.error_count = 0;
       cpd.line_number = 0;
       cpd.filename    = "test.cfg";
@@ -94,6 +97,7 @@ protected:
 
    void TearDown() override
    {
+      cpd.lang_flags = m_saved_lang;
       reset_all_options();
       clear_keyword_file();
       cpd.error_count = 0;
@@ -156,6 +160,7 @@ protected:
    }
 
    std::string m_dir;
+   std::size_t m_saved_lang = 0;
 };
 
 } // namespace
