@@ -72,8 +72,7 @@ open_angle_cache_t g_open_angles;
 {
    fprintf(stderr, "%s(%d): %s is ZERO, cannot be decremented, at line %zu, column %zu\n",
            func, line, what, pc->orig_line, pc->orig_col);
-   log_flush(true);
-   std::exit(70);
+   quorvel_fatal_exit(70);
 }
 
 
