@@ -941,65 +941,7 @@ void do_kw_subst(chunk_t *pc)
 
 
 // ------------------------------------------------------------------------
-// Comment writer entries: the comment text as it stands, at the comment's
-// column. The full comment writer (reflow, leads, combining) replaces these.
-
-namespace
-{
-
-//! Any insert file is named: comments have their keywords replaced.
-bool kw_subst_wanted()
-{
-   return(  !options::cmt_insert_file_header().empty()
-         || !options::cmt_insert_file_footer().empty()
-         || !options::cmt_insert_func_header().empty()
-         || !options::cmt_insert_class_header().empty()
-         || !options::cmt_insert_oc_msg_header().empty());
-}
-
-
-void output_comment_as_is(chunk_t *pc)
-{
-   if (kw_subst_wanted())
-   {
-      LOG_FMT(LCONTTEXT, "%s(%d): cmt_insert_file\n", __func__, __LINE__);
-      do_kw_subst(pc);
-   }
-   else
-   {
-      LOG_FMT(LCONTTEXT, "%s(%d): no cmt_insert_file\n", __func__, __LINE__);
-   }
-   output_to_column(pc->column, options::indent_with_tabs() == 2);
-   add_text(pc->str, false, false);
-   cpd.at_line_start = 0;
-}
-} // namespace
-
-
-chunk_t *output_comment_c(chunk_t *first)
-{
-   output_comment_as_is(first);
-   return(first);
-}
-
-
-chunk_t *output_comment_cpp(chunk_t *first)
-{
-   output_comment_as_is(first);
-   return(first);
-}
-
-
-void output_comment_multi(chunk_t *pc)
-{
-   output_comment_as_is(pc);
-}
-
-
-void output_comment_multi_simple(chunk_t *pc)
-{
-   output_comment_as_is(pc);
-}
+// The comment writers live in output_comment.cpp.
 
 
 void add_long_preprocessor_conditional_block_comment()

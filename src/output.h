@@ -53,8 +53,8 @@ void output_parsed_csv(FILE *pfile);
 
 
 // ------------------------------------------------------------------------
-// The comment writers. Until the full comment writer exists these entries
-// write each comment's text as it stands, at the comment's column.
+// The comment writers (output_comment.cpp; their shared pieces are in
+// output_comment.h). Each writes through the character writer above.
 
 //! Writes a CT_COMMENT; returns the last chunk it consumed.
 chunk_t *output_comment_c(chunk_t *first);
