@@ -242,6 +242,10 @@ void chunk_check_template(const chunk_t *pc)
 
 chunk_t *chunk_add(const chunk_t *pc_in, chunk_t *ref, const direction_e pos)
 {
+   if (pc_in == nullptr)
+   {
+      return(nullptr);      // no template, nothing to insert
+   }
    chunk_check_template(pc_in);
 
    chunk_t *pc = chunk_dup(pc_in);
@@ -418,6 +422,10 @@ chunk_t *chunk_skip_dc_member_dir(chunk_t *start, scope_e scope, direction_e dir
 
 chunk_t *chunk_dup(const chunk_t *pc_in)
 {
+   if (pc_in == nullptr)
+   {
+      return(nullptr);
+   }
    void *mem = chunk_storage_allocate();
 
    if (mem == nullptr)

@@ -273,13 +273,13 @@ constexpr int ANY_LEVEL = -1;
 // ------------------------------------------------------------------------
 // Storage and editing
 
-//! Inserts a heap copy of the template pc after ref (at the head when ref is null).
+//! Inserts a heap copy of the template pc after ref (at the head when ref is null); null for a null pc.
 chunk_t *chunk_add_after(const chunk_t *pc, chunk_t *ref);
 
-//! Inserts a heap copy of the template pc before ref (at the tail when ref is null).
+//! Inserts a heap copy of the template pc before ref (at the tail when ref is null); null for a null pc.
 chunk_t *chunk_add_before(const chunk_t *pc, chunk_t *ref);
 
-//! A new unlinked heap copy of pc (next and prev cleared); pc must be non-null.
+//! A new unlinked heap copy of pc (next and prev cleared); null for a null pc.
 chunk_t *chunk_dup(const chunk_t *pc);
 
 //! Unlinks and destroys pc and sets the caller's pointer to null.

@@ -614,6 +614,12 @@ TEST_F(ChunkListTest, NullChunksAnswerNull)
    EXPECT_EQ(nullptr, chunk_first_on_line(nullptr));
    EXPECT_EQ(nullptr, chunk_get_next_ncnnlnp(nullptr));
    EXPECT_FALSE(are_chunks_in_same_line(nullptr, chunk_get_head()));
+
+   // no template: nothing is inserted
+   EXPECT_EQ(nullptr, chunk_dup(nullptr));
+   EXPECT_EQ(nullptr, chunk_add_after(nullptr, chunk_get_head()));
+   EXPECT_EQ(nullptr, chunk_add_before(nullptr, nullptr));
+   EXPECT_EQ("a", list_text());
 }
 
 
