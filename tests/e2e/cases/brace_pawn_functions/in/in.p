@@ -1,0 +1,11 @@
+forward fwd(a);
+new g = 1 +
+   2
+main()
+{
+   new i = 0
+   if (i)
+      i++
+}
+twice(x)
+   return x * 2
