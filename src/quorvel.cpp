@@ -3079,7 +3079,9 @@ void print_extensions(FILE *pfile)
                std::fprintf(pfile, "file_ext %s", language.name);
                written = true;
             }
-            std::fprintf(pfile, " %s", ext.first.c_str());
+            // Quoted where needed, so that the configuration reader gets the
+            // same extension back (a blank, comma, '=', backslash, ...).
+            std::fprintf(pfile, " %s", quorvel::config_quote_word(ext.first).c_str());
          }
       }
 

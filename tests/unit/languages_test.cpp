@@ -190,6 +190,17 @@ TEST_F(LanguagesTest, PrintExtensions)
 }
 
 
+TEST_F(LanguagesTest, PrintExtensionsQuotesWhatTheReaderWouldSplit)
+{
+   extension_add(".ch", "CPP");
+   extension_add("with blank", "CPP");
+   extension_add("a,b", "CPP");
+   extension_add("", "D");
+   EXPECT_EQ("file_ext CPP .ch \"a,b\" \"with blank\"\n"
+             "file_ext D \"\"\n", printed_extensions());
+}
+
+
 TEST_F(LanguagesTest, BuiltInExtensionWalk)
 {
    int         idx = 0;
