@@ -125,8 +125,9 @@ void ParseFrame::push(chunk_t *pc, const char *func, int line, brace_stage_e sta
    LOG_FUNC_ENTRY();
 
    static const chunk_t dummy_chunk;
+   const bool           no_chunk = (pc == nullptr);
 
-   if (pc == nullptr)
+   if (no_chunk)
    {
       pc = const_cast<chunk_t *>(&dummy_chunk);
    }
@@ -136,7 +137,7 @@ void ParseFrame::push(chunk_t *pc, const char *func, int line, brace_stage_e sta
    new_entry.level        = pc->level;
    new_entry.open_line    = pc->orig_line;
    new_entry.open_col     = pc->orig_col;
-   new_entry.pc           = pc;
+   new_entry.pc           = no_chunk ? nullptr : pc;
    new_entry.indent_tab   = top().indent_tab;
    new_entry.indent_cont  = top().indent_cont;
    new_entry.indent_ref   = top().indent_ref;
