@@ -433,17 +433,11 @@ bool maybe_while_of_do(chunk_t *pc)
       return(false);
    }
 
+   // back over the directives (and the line ends between them) to the code before them
    while (  prev != nullptr
          && prev->flags.test(PCF_IN_PREPROC))
    {
-      prev = chunk_get_prev(prev);
-   }
-
-   // the whole directive was already behind a newline; the body closer comes before it
-   while (  chunk_is_newline(prev)
-         || chunk_is_comment(prev))
-   {
-      prev = chunk_get_prev(prev);
+      prev = chunk_get_prev_ncnnl(prev);
    }
    return(  (  chunk_is_token(prev, CT_VBRACE_CLOSE)
             || chunk_is_token(prev, CT_BRACE_CLOSE))

@@ -578,6 +578,29 @@ TEST_F(BraceTest, BracedInitializerBodyKeepsItsSemicolon)
 }
 
 
+TEST_F(BraceTest, BodyAfterADirective)
+{
+   // the virtual brace follows the newline that ends the directive
+   parse(LANG_C, "if (a)\n#define X 1\n   b;\nc;\n");
+   chunk_t *vopen = find_type(CT_VBRACE_OPEN);
+   ASSERT_NE(vopen, nullptr);
+   EXPECT_TRUE(chunk_is_newline(vopen->prev));
+   EXPECT_TRUE(chunk_is_token(vopen->prev->prev, CT_NUMBER));
+   EXPECT_FALSE(vopen->flags.test(PCF_IN_PREPROC));
+   EXPECT_EQ(find("b")->level, 1U);
+   EXPECT_EQ(find("c")->level, 0U);
+
+   // after a pragma line it goes before the directive
+   parse(LANG_C, "if (a)\n#pragma foo\n   b;\nc;\n");
+   vopen = find_type(CT_VBRACE_OPEN);
+   ASSERT_NE(vopen, nullptr);
+   EXPECT_TRUE(chunk_is_token(vopen->next, CT_PREPROC)) << describe();
+   EXPECT_FALSE(vopen->flags.test(PCF_IN_PREPROC));
+   EXPECT_EQ(find("b")->level, 1U);
+   EXPECT_EQ(find("c")->level, 0U);
+}
+
+
 TEST_F(BraceTest, CSharpCatchWhenAndUsing)
 {
    parse(LANG_CS, "try { } catch (E e) when (x) { }\n");
