@@ -1606,7 +1606,11 @@ void output_comment_multi(chunk_t *pc)
 
          for (std::size_t k = line.size(); k > 0; k--)
          {
-            if (is_content_char(line, k - 1, in_preproc, line.size()))
+            // Nor is the slash of the opening "/*": cutting the line after it
+            // would tear the opener apart.
+            if (  is_content_char(line, k - 1, in_preproc, line.size())
+               && !(  line_count == 0
+                   && k == 1))
             {
                last = static_cast<int>(k - 1);
                break;
@@ -1624,7 +1628,11 @@ void output_comment_multi(chunk_t *pc)
 
          for (std::size_t k = cmt_idx; k < next_end; k++)
          {
-            if (is_content_char(str.get(), k, in_preproc, next_end))
+            // The slash of the closing "*/" is no content: no fold pattern
+            // may join the closer into the text and so tear it apart.
+            if (  is_content_char(str.get(), k, in_preproc, next_end)
+               && !(  k + 1 == size
+                   && str[k] == '/'))
             {
                first = static_cast<int>(k);
                break;
