@@ -1186,9 +1186,17 @@ const char *get_eol_marker()
 
 void save_option_file(FILE *pfile, bool with_doc, bool only_not_default)
 {
-   int               count_changed = 0;
-   const std::string eol_marker    = get_eol_marker();
-   const char        *eol          = eol_marker.c_str();
+   int         count_changed = 0;
+   std::string eol_marker    = get_eol_marker();
+
+   // The reader ends a line only at a line feed: with carriage returns alone
+   // the whole file would be one comment line, and every value written here
+   // would be lost without a word when it is read back.
+   if (eol_marker.find('\n') == std::string::npos)
+   {
+      eol_marker = "\n";
+   }
+   const char *eol = eol_marker.c_str();
 
    std::fprintf(pfile, "# %s%s", CONFIG_VERSION_TEXT, eol);
 

@@ -643,8 +643,14 @@ TEST_F(ConfigTest, WriterLineEndFollowsTheInput)
    EXPECT_EQ(std::string::npos, lf.find('\r'));
    EXPECT_STREQ("\n", get_eol_marker());
 
-   // An empty newline text keeps the previous marker.
+   // Lines ended by a carriage return alone would read back as one comment
+   // line, so the written configuration ends its lines with line feeds.
    cpd.newline = "\r";
+   const std::string cr = save(false, false);
+   EXPECT_EQ(std::string::npos, cr.find('\r'));
+   EXPECT_EQ(lf, cr);
+
+   // An empty newline text keeps the previous marker.
    EXPECT_STREQ("\r", get_eol_marker());
    cpd.newline = "";
    EXPECT_STREQ("\r", get_eol_marker());
