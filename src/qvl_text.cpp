@@ -54,7 +54,7 @@ inline void render_append(int ch, std::string &out)
 
 
 //! The rendering of the code points [first, last) of chars.
-std::string render_range(const std::deque<int> &chars, size_t first, size_t last)
+std::string render_range(const qvl_text::value_type &chars, size_t first, size_t last)
 {
    std::string out;
 
@@ -69,7 +69,7 @@ std::string render_range(const std::deque<int> &chars, size_t first, size_t last
 
 
 //! Byte offset in the rendering of code point position idx.
-size_t byte_offset(const std::deque<int> &chars, size_t idx)
+size_t byte_offset(const qvl_text::value_type &chars, size_t idx)
 {
    size_t offset = 0;
 
@@ -82,9 +82,9 @@ size_t byte_offset(const std::deque<int> &chars, size_t idx)
 
 
 //! Code points of a NUL-terminated byte string.
-std::deque<int> chars_of(const char *text)
+qvl_text::value_type chars_of(const char *text)
 {
-   std::deque<int> chars;
+   qvl_text::value_type chars;
 
    for (const char *ptr = text; *ptr != 0; ptr++)
    {
@@ -104,6 +104,24 @@ size_t fix_len_idx(size_t src_size, size_t idx, size_t len)
    const size_t left = src_size - idx;
 
    return((left < len) ? left : len);
+}
+
+
+/**
+ * The substring rule: dst becomes len code points, the first of them taken
+ * from data at idx as far as data reaches, the rest 0.
+ */
+template<class Seq>
+void assign_sub(qvl_text::value_type &dst, const Seq &data, size_t idx, size_t len)
+{
+   const size_t count = fix_len_idx(data.size(), idx, len);
+
+   dst.resize(len);
+
+   for (size_t pos = 0; pos < count; pos++)
+   {
+      dst[pos] = data[idx + pos];
+   }
 }
 
 
@@ -132,17 +150,24 @@ size_t qvl_text_render_char(int ch, char *out)
       out[0] = static_cast<char>(ch & 0xFF);
       return(1);
    }
-   // The encoder appends to a byte vector; one scratch vector keeps its capacity.
-   static std::vector<std::uint8_t> scratch;
+   // UTF-8 of up to six bytes, encoded in place: this runs for every
+   // character a text renders, so no buffer of the encoder in between.
+   const auto   c   = static_cast<std::uint32_t>(ch);
+   const size_t len = qvl_text_render_len(ch);
 
-   scratch.clear();
-   encode_utf8(ch, scratch);
-
-   for (size_t idx = 0; idx < scratch.size(); idx++)
+   if (len == 1)
    {
-      out[idx] = static_cast<char>(scratch[idx]);
+      out[0] = static_cast<char>(c);
+      return(1);
    }
-   return(scratch.size());
+   static const std::uint8_t lead[7] = { 0, 0, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC };
+
+   for (size_t idx = len - 1; idx > 0; idx--)
+   {
+      out[idx] = static_cast<char>(0x80 | ((c >> (6 * (len - 1 - idx))) & 0x3F));
+   }
+   out[0] = static_cast<char>(lead[len] | (c >> (6 * (len - 1))));
+   return(len);
 }
 
 
@@ -200,6 +225,12 @@ qvl_text::qvl_text(const qvl_text &ref, size_t idx, size_t len)
 
 
 qvl_text::qvl_text(const value_type &data, size_t idx, size_t len)
+{
+   set(data, idx, len);
+}
+
+
+qvl_text::qvl_text(const std::deque<int> &data, size_t idx, size_t len)
 {
    set(data, idx, len);
 }
@@ -281,14 +312,14 @@ void qvl_text::set(const value_type &data, size_t idx, size_t len)
       set(source, idx, len);
       return;
    }
-   const size_t count = fix_len_idx(data.size(), idx, len);
+   assign_sub(m_chars, data, idx, len);
+   update_logtext();
+}
 
-   m_chars.resize(len);
 
-   for (size_t pos = 0; pos < count; pos++)
-   {
-      m_chars[pos] = data[idx + pos];
-   }
+void qvl_text::set(const std::deque<int> &data, size_t idx, size_t len)
+{
+   assign_sub(m_chars, data, idx, len);
    update_logtext();
 }
 
@@ -315,7 +346,7 @@ void qvl_text::append(const qvl_text &ref)
 
    if (&ref == this)
    {
-      // a deque cannot insert a range of itself
+      // a vector cannot insert a range of itself
       const qvl_text copy(ref);
 
       append(copy);
@@ -339,6 +370,12 @@ void qvl_text::append(const char *ascii_text)
 
 
 void qvl_text::append(const value_type &data, size_t idx, size_t len)
+{
+   append(qvl_text(data, idx, len));
+}
+
+
+void qvl_text::append(const std::deque<int> &data, size_t idx, size_t len)
 {
    append(qvl_text(data, idx, len));
 }
@@ -460,7 +497,7 @@ namespace
 {
 
 //! True when the code points of chars from pos equal the bytes of text (length len).
-bool matches_at(const std::deque<int> &chars, size_t pos, const char *text, size_t len)
+bool matches_at(const qvl_text::value_type &chars, size_t pos, const char *text, size_t len)
 {
    for (size_t idx = 0; idx < len; idx++)
    {
@@ -577,7 +614,7 @@ void qvl_text::pop_front()
    {
       return;
    }
-   m_chars.pop_front();
+   m_chars.erase(m_chars.begin());
    update_logtext();
 }
 
@@ -610,7 +647,7 @@ void qvl_text::insert(size_t idx, const qvl_text &ref)
 
    if (&ref == this)
    {
-      // a deque cannot insert a range of itself
+      // a vector cannot insert a range of itself
       const qvl_text copy(ref);
 
       insert(idx, copy);

@@ -15,12 +15,15 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <vector>
 
 
 class qvl_text
 {
 public:
-   using value_type = std::deque<int>;
+   // Contiguous: a chunk's text is short, and a deque would allocate a whole
+   // block for every one of them.
+   using value_type = std::vector<int>;
 
    qvl_text() = default;
    qvl_text(const qvl_text &ref) = default;
@@ -29,6 +32,7 @@ public:
    qvl_text(const std::string &ascii_text);
    qvl_text(const qvl_text &ref, size_t idx, size_t len);
    qvl_text(const value_type &data, size_t idx, size_t len);
+   qvl_text(const std::deque<int> &data, size_t idx, size_t len);
    ~qvl_text() = default;
 
    qvl_text &operator=(const qvl_text &ref) = default;
@@ -44,12 +48,14 @@ public:
    //! Substring: a whole copy when len equals ref.size(), else len code points.
    void set(const qvl_text &ref, size_t idx, size_t len);
    void set(const value_type &data, size_t idx, size_t len);
+   void set(const std::deque<int> &data, size_t idx, size_t len);
 
    void append(int ch);
    void append(const qvl_text &ref);
    void append(const std::string &ascii_text);
    void append(const char *ascii_text);
    void append(const value_type &data, size_t idx, size_t len);
+   void append(const std::deque<int> &data, size_t idx, size_t len);
 
    void push_back(int ch)
    {

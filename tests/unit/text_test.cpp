@@ -1,9 +1,12 @@
 // The text class: code points with an always-current UTF-8 rendering.
 #include "qvl_text.h"
+#include "unicode.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 #include <string>
 
@@ -392,4 +395,89 @@ TEST(Text, StartsWith)
    EXPECT_TRUE(t.startswith(qvl_text("#de")));
    EXPECT_FALSE(t.startswith(qvl_text()));
    EXPECT_FALSE(t.startswith(qvl_text("ne!"), 5));
+}
+
+
+// The in-place encoder of the rendering must give the bytes of the output
+// encoder for every length and at every length boundary.
+TEST(Text, RenderingMatchesOutputEncoder)
+{
+   const int boundaries[] = { 0x7F, 0x80, 0x7FF, 0x800, 0xFFFF, 0x10000, 0x1FFFFF, 0x200000,
+                              0x3FFFFFF, 0x4000000, 0x7FFFFFFF };
+
+   for (const int edge : boundaries)
+   {
+      for (int delta = -2; delta <= 2; delta++)
+      {
+         const long long value = static_cast<long long>(edge) + delta;
+
+         if (value < 0 || value > 0x7FFFFFFF || value == '\n' || value == '\r')
+         {
+            continue;
+         }
+         const int                 ch = static_cast<int>(value);
+         std::vector<std::uint8_t> expected;
+         char                      buf[8];
+
+         encode_utf8(ch, expected);
+         const size_t len = qvl_text_render_char(ch, buf);
+
+         ASSERT_EQ(expected.size(), len) << ch;
+         EXPECT_EQ(std::string(expected.begin(), expected.end()), std::string(buf, len)) << ch;
+         EXPECT_EQ(len, qvl_text_render_len(ch)) << ch;
+      }
+   }
+
+   for (int ch = 0; ch < 0x11000; ch += 7)
+   {
+      if (ch == '\n' || ch == '\r')
+      {
+         continue;
+      }
+      std::vector<std::uint8_t> expected;
+      char                      buf[8];
+
+      encode_utf8(ch, expected);
+      const size_t len = qvl_text_render_char(ch, buf);
+
+      ASSERT_EQ(expected.size(), len) << ch;
+      EXPECT_EQ(0, std::memcmp(expected.data(), buf, len)) << ch;
+   }
+}
+
+
+// The decoded file text is a deque: substrings of it give what the same
+// code points held by a text give.
+TEST(Text, DequeSourcesMatchTextSources)
+{
+   const qvl_text        src("ab\ncd\xC3\xA9");
+   const std::deque<int> deq(src.get().begin(), src.get().end());
+
+   for (size_t idx = 0; idx <= src.size() + 1; idx++)
+   {
+      for (size_t len = 0; len <= src.size() + 2; len++)
+      {
+         const qvl_text from_text(src.get(), idx, len);
+         const qvl_text from_deque(deq, idx, len);
+
+         EXPECT_TRUE(from_text.equals(from_deque)) << idx << " " << len;
+         EXPECT_EQ(rendering(from_text), rendering(from_deque)) << idx << " " << len;
+
+         qvl_text set_text("x");
+         qvl_text set_deque("x");
+
+         set_text.set(src.get(), idx, len);
+         set_deque.set(deq, idx, len);
+         EXPECT_EQ(rendering(set_text), rendering(set_deque));
+         expect_consistent(set_deque);
+
+         qvl_text app_text("y");
+         qvl_text app_deque("y");
+
+         app_text.append(src.get(), idx, len);
+         app_deque.append(deq, idx, len);
+         EXPECT_EQ(rendering(app_text), rendering(app_deque));
+         expect_consistent(app_deque);
+      }
+   }
 }
