@@ -806,6 +806,26 @@ TEST_F(BraceTest, PawnVirtualSemicolons)
 }
 
 
+TEST_F(BraceTest, PawnDoWhileGetsItsSemicolon)
+{
+   parse(LANG_PAWN, "main()\n{\n   do\n      i--\n   while (i > 0)\n   j = 1\n}\n");
+   EXPECT_EQ(find("while")->type, CT_WHILE_OF_DO);
+   chunk_t *close = find(")", 1);
+   ASSERT_NE(close, nullptr);
+   ASSERT_TRUE(chunk_is_token(close->next, CT_VSEMICOLON)) << describe();
+   EXPECT_EQ(close->next->parent_type, CT_WHILE_OF_DO);
+   EXPECT_EQ(find("j")->level, 1U);
+   EXPECT_EQ(cpd.error_count, 0);
+
+   // a line end inside parentheses ends no statement
+   parse(LANG_PAWN, "main()\n{\n   if (a)\n      f(1,\n        2)\n}\n");
+   chunk_t *vsemi = find_type(CT_VSEMICOLON);
+   ASSERT_NE(vsemi, nullptr) << describe();
+   EXPECT_EQ(plain(vsemi->prev), ")");
+   EXPECT_EQ(find_type(CT_VSEMICOLON, 1), nullptr) << describe();
+}
+
+
 TEST_F(BraceTest, PawnPrescan)
 {
    parse(LANG_PAWN, "forward f(a);\ng(b);\nnew x = 1 +\n  2\nh(c)\n   return c\n");
