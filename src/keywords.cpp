@@ -444,6 +444,19 @@ void init_keywords()
 }
 
 
+namespace
+{
+
+/*
+ * The script-binding layer registers its options but runs no start-up, so
+ * the table is prepared once while the program loads; the call of start-up
+ * repeats it harmlessly (widening a row twice gives the same row).
+ */
+const bool keywords_prepared = (init_keywords(), true);
+
+} // namespace
+
+
 bool keywords_are_sorted()
 {
    for (std::size_t idx = 1; idx < KEYWORD_COUNT; idx++)
