@@ -914,8 +914,9 @@ bool compile_fold_pattern(const std::wstring &pattern, std::wregex &out,
       {
          narrow.push_back(static_cast<char>(wc));
       }
-      LOG_FMT(LERR, "%s:%zu: %s_line_regex[%s] = \"%s\" is not a valid regular expression (%s); the definition is ignored\n",
-              file.c_str(), line_no, side, index.c_str(), narrow.c_str(), err.what());
+      LOG_FMT(LERR, "%s:%zu: %s_line_regex[%s] = \"%s\" is not a valid regular expression; the definition is ignored\n",
+              file.c_str(), line_no, side, index.c_str(), narrow.c_str());
+      LOG_FMT(LNOTE, "%s:%zu: %s\n", file.c_str(), line_no, err.what());
       cpd.error_count++;
       return(false);
    }

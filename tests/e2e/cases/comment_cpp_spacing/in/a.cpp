@@ -1,0 +1,9 @@
+//x
+//   three blanks
+////
+///doc
+//!<member
+//@{
+int a; //trailing
+// BEGIN region
+//END region

@@ -1,0 +1,9 @@
+/*
+ *word
+ * *INDENT-OFF*
+ *word   kept    as   is   
+ *	tab too
+ * *INDENT-ON*
+ *word again
+ */
+int y;

@@ -1,0 +1,9 @@
+/*
+ * well-
+ * known words, and
+ * Capitals stay.
+ */
+/*
+ * second-
+ * comment
+ */

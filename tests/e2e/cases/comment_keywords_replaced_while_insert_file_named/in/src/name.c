@@ -1,0 +1,5 @@
+/*
+ * File: $(filename)
+ * $(function) stays: no function follows
+ */
+int x; // in $(filename)

@@ -1,0 +1,6 @@
+    /* moved
+       body at its place
+     * star line
+  */
+    x; /* trailing
+          second */

@@ -1,0 +1,10 @@
+/*
+ *word after star
+   undecorated line
+
+ * decorated   
+ */
+int x;
+/**   Doc opener
+ ** double lead
+ */
