@@ -91,6 +91,27 @@ std::size_t space_col_align(chunk_t *first, chunk_t *second)
 }
 
 
+std::size_t space_needed(chunk_t *first, chunk_t *second)
+{
+   LOG_FUNC_ENTRY();
+
+   int min_sp = 0;
+
+   switch (do_space_ensured(first, second, min_sp))
+   {
+   case IARF_ADD:
+   case IARF_FORCE:
+      return((min_sp > 1) ? static_cast<std::size_t>(min_sp) : 1);
+
+   case IARF_REMOVE:
+      return(0);
+
+   default:
+      return((second->orig_col > first->orig_col + first->len()) ? 1 : 0);
+   }
+}
+
+
 // Stand-in of the spacing pass until the space rules drive it: every chunk
 // keeps its input column, so the output keeps the input's spacing.
 void space_text()

@@ -30,6 +30,15 @@ std::size_t space_col_align(chunk_t *first, chunk_t *second);
 
 
 /**
+ * The number of blanks the spacing rules put between first and second: 0
+ * when the rule removes space, at least 1 (or the rule's minimum) when it
+ * adds or forces space, and when it ignores spacing 1 if the input had white
+ * space between them. Changes nothing.
+ */
+std::size_t space_needed(chunk_t *first, chunk_t *second);
+
+
+/**
  * The spacing pass: sets every chunk's output column. Until the space rules
  * drive it, every chunk keeps its input column (a chunk made by a pass
  * follows its predecessor directly).

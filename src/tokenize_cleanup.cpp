@@ -76,31 +76,6 @@ open_angle_cache_t g_open_angles;
 }
 
 
-/**
- * Number of blanks the spacing rules put between first and second: 0 when
- * the rule removes space, at least 1 when it adds or forces space, and when
- * it ignores spacing 1 if the input had white space between them.
- */
-std::size_t blanks_between(chunk_t *first, chunk_t *second)
-{
-   int          min_sp = 0;
-   const iarf_e av     = do_space_ensured(first, second, min_sp);
-
-   switch (av)
-   {
-   case IARF_FORCE:
-   case IARF_ADD:
-      return(min_sp > 1 ? static_cast<std::size_t>(min_sp) : 1);
-
-   case IARF_REMOVE:
-      return(0);
-
-   default:
-      return((second->orig_col > first->orig_col + first->len()) ? 1 : 0);
-   }
-}
-
-
 bool in_condition_context(chunk_t *start)
 {
    LOG_FUNC_ENTRY();
@@ -571,7 +546,7 @@ void cleanup_operator_name(chunk_t *pc, chunk_t *next)
       {
          make_type(tmp);
 
-         for (std::size_t n = blanks_between(&last, tmp); n > 0; --n)
+         for (std::size_t n = space_needed(&last, tmp); n > 0; --n)
          {
             next->str.append(' ');
          }
