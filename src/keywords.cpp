@@ -14,6 +14,8 @@
 #include <map>
 #include <string_view>
 
+#include <sys/stat.h>
+
 
 namespace
 {
@@ -543,11 +545,24 @@ void clear_keyword_file()
 
 int load_keyword_file(const char *filename)
 {
-   FILE *pf = (filename != nullptr) ? std::fopen(filename, "r") : nullptr;
+   FILE *pf  = (filename != nullptr) ? std::fopen(filename, "r") : nullptr;
+   int  err = (filename != nullptr) ? errno : EINVAL;
+
+   // A folder opens for reading but gives no line: refuse it like a file
+   // that cannot be opened instead of reading nothing and reporting success.
+   struct stat st;
+
+   if (  pf != nullptr
+      && fstat(fileno(pf), &st) == 0
+      && S_ISDIR(st.st_mode))
+   {
+      std::fclose(pf);
+      pf  = nullptr;
+      err = EISDIR;
+   }
 
    if (pf == nullptr)
    {
-      const int err = (filename != nullptr) ? errno : EINVAL;
       LOG_FMT(LERR, "%s: fopen(%s) failed: %s (%d)\n",
               __func__, filename != nullptr ? filename : "(null)", std::strerror(err), err);
       cpd.error_count++;

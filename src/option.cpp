@@ -1000,6 +1000,16 @@ bool load_option_file(const char *filename, int compat)
    struct stat st;
    const bool  known = (fstat(fileno(pf), &st) == 0);
 
+   // A folder opens for reading but gives no line: refuse it like a file
+   // that cannot be opened instead of reading nothing and reporting success.
+   if (known && S_ISDIR(st.st_mode))
+   {
+      std::fclose(pf);
+      OptionWarning w{ filename };
+      w("file could not be opened: %s (%d)\n", std::strerror(EISDIR), EISDIR);
+      return(false);
+   }
+
    if (known)
    {
       for (const open_config_t &open : open_configs)
