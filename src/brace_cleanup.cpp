@@ -65,6 +65,8 @@ void print_stack(log_sev_t sev, const char *str, const ParseFrame &frm)
    {
       return;
    }
+   LOG_FUNC_ENTRY();
+
    log_fmt(sev, "%s(%d): str is '%s'", __func__, __LINE__, str);
 
    for (std::size_t idx = 1; idx < frm.size(); ++idx)
