@@ -1618,7 +1618,12 @@ bool parse_bs_newline(tok_ctx &ctx, chunk_t &pc)
 }
 
 
-//! Blanks and tabs followed by one line end.
+/**
+ * Blanks and tabs followed by one line end. The line end is counted for the
+ * choice of the output newline: the CT_NEWLINE made of it is written with
+ * that choice, so a file whose lines are all unformatted keeps its own line
+ * ends.
+ */
 bool parse_newline(tok_ctx &ctx)
 {
    ctx.save();
@@ -1630,10 +1635,22 @@ bool parse_newline(tok_ctx &ctx)
 
    if (is_line_end(ctx.peek()))
    {
-      if (!ctx.expect('\n'))
+      if (ctx.expect('\n'))
+      {
+         cpd.line_end_counts[quorvel::LE_LF]++;
+      }
+      else
       {
          ctx.get();
-         ctx.expect('\n');
+
+         if (ctx.expect('\n'))
+         {
+            cpd.line_end_counts[quorvel::LE_CRLF]++;
+         }
+         else
+         {
+            cpd.line_end_counts[quorvel::LE_CR]++;
+         }
       }
       return(true);
    }
@@ -1765,9 +1782,16 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
    ctx.restore();
    empty_text(pc);
 
-   if (parse_whitespace(ctx, pc))
+   if (  is_space(ctx.peek())
+      && !is_line_end(ctx.peek()))
    {
-      empty_text(pc);
+      // Only up to the line end: a line break swallowed here would be lost
+      // from the output, and a form feed or vertical tab may precede it.
+      while (  is_space(ctx.peek())
+            && !is_line_end(ctx.peek()))
+      {
+         ctx.get();
+      }
       set_type(pc, CT_IGNORED);
       return(true);
    }
@@ -2565,7 +2589,15 @@ void track_directive(chunk_t *pc, const chunk_t *prev_added)
 
       if (cpd.directive_type == CT_PREPROC)
       {
-         // the first chunk after the '#' names the directive
+         // The first chunk after the '#' names the directive. A comment or a
+         // backslash-newline between them names nothing and keeps its type:
+         // the keyword after it is still the directive's first token.
+         if (  chunk_is_comment(pc)
+            || pc->type == CT_NL_CONT)
+         {
+            return;
+         }
+
          if (  pc->type < CT_PP_DEFINE
             || pc->type > CT_PP_OTHER)
          {

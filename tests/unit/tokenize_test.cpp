@@ -331,6 +331,10 @@ const token_case_t token_cases[] =
    { LANG_C,    "#region a b\n",          "PREPROC #|PP_REGION region|PREPROC_BODY a b|NEWLINE" },
    { LANG_C,    "# 1 \"file.c\"\n",       "PREPROC #|PP_OTHER 1|PREPROC_BODY \"file.c\"|NEWLINE" },
    { LANG_C,    "x = 1; # y",             "WORD x|ASSIGN =|NUMBER 1|SEMICOLON ;|POUND #|WORD y" },
+   // a comment or continuation between the '#' and the keyword names no directive
+   { LANG_C,    "#/**/define X 1",        "PREPROC #|COMMENT /**/|PP_DEFINE define|MACRO X|NUMBER 1" },
+   { LANG_C,    "# \\\n define Y(a)",     "PREPROC #|NL_CONT \\\n|PP_DEFINE define|MACRO_FUNC Y|PAREN_OPEN (|WORD a|PAREN_CLOSE )" },
+   { LANG_C,    "# // c\nx",               "PREPROC #|COMMENT_CPP // c|NEWLINE|WORD x" },
    { LANG_C,    "x = _Pragma(\"once\") y;", "WORD x|ASSIGN =|PP_PRAGMA _Pragma|PREPROC_BODY (\"once\") y;" },
    { LANG_C,    "#asm\nmov a, b\n#endasm\nx", "PREPROC #|PP_ASM asm|NEWLINE|IGNORED mov a, b|NEWLINE|PREPROC #|PP_OTHER endasm|NEWLINE|WORD x" },
    { LANG_C,    "#pragma asm\n  mov\n#pragma endasm\nx",
@@ -550,6 +554,7 @@ TEST_F(TokenizeTest, LineEndChoice)
       const char *input;
       const char *newline;
       unsigned   lf, crlf, cr;
+      bool       nl_cont_unformatted = false;   //!< disable_processing_nl_cont
    };
    const le_case_t cases[] =
    {
@@ -563,11 +568,16 @@ TEST_F(TokenizeTest, LineEndChoice)
       { "lf",   "a\r\nb",             "\n",   0, 1, 0 },
       // block comments count their line ends, strings do not
       { "auto", "/*\r\n\r\n*/\"a\n\"\n",  "\r\n", 1, 2, 0 },
+      // line ends of unformatted lines count: they are written with the choice
+      { "auto", "/* *INDENT-OFF* */\r\nint  a;\r\n  \r\n", "\r\n", 0, 3, 0 },
+      { "auto", "#define A \\\r\n  x\r\nint b;\r\n", "\r\n", 0, 2, 0, true },
+      { "auto", "a \\\r\nb\rc\r", "\r", 0, 0, 2, true },
    };
 
    for (const le_case_t &tc : cases)
    {
       ASSERT_TRUE(options::newlines.read(tc.option));
+      options::disable_processing_nl_cont = tc.nl_cont_unformatted;
       run(LANG_C, tc.input);
       EXPECT_EQ(tc.lf, cpd.line_end_counts[0]) << tc.input;
       EXPECT_EQ(tc.crlf, cpd.line_end_counts[1]) << tc.input;
@@ -657,6 +667,11 @@ TEST_F(TokenizeTest, DisabledRegionWithoutEnableMarker)
    options::enable_processing_cmt = std::string();
    EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED|IGNORED /* c */ x|NEWLINE|IGNORED y",
              run(LANG_C, "/* *INDENT-OFF* */\n  /* c */ x\ny"));
+
+   // white space before a line end keeps the line end as a newline of its own
+   EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED|NEWLINE|IGNORED y",
+             run(LANG_C, "/* *INDENT-OFF* */\n \f\ny"));
+   EXPECT_EQ(1u, nth(3)->nl_count);
 }
 
 
