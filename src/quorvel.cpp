@@ -28,6 +28,7 @@
 #include "newlines.h"
 #include "option.h"
 #include "options.h"
+#include "options_for_QT.h"
 #include "output.h"
 #include "parens.h"
 #include "parent_for_pp.h"
@@ -50,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -776,12 +778,16 @@ void usage(const char *argv0)
                 "\n"
                 "Basic Options:\n"
                 " -c CFG       : Use the config file CFG, or defaults if CFG is set to '-'.\n"
+                "                Also --config CFG.\n"
                 " -f FILE      : Process the single file FILE (output to stdout, use with -o).\n"
+                "                Also --file FILE.\n"
                 " -o FILE      : Redirect stdout to FILE.\n"
                 " -F FILE      : Read files to process from FILE, one filename per line (- is stdin).\n"
+                "                Also --files FILE.\n"
                 " --check      : Do not output the new text, instead verify that nothing changes when\n"
                 "                the file(s) are processed.\n"
-                "                The status of every file is printed to stderr.\n"
+                "                A PASS line per unchanged file goes to stdout, a FAIL line per\n"
+                "                changed one to stderr.\n"
                 "                The exit code is EXIT_SUCCESS if there were no changes, EXIT_FAILURE otherwise.\n"
                 " files        : Files to process (can be combined with -F).\n"
                 " --suffix SFX : Append SFX to the output filename. The default is '.quorvel'\n"
@@ -790,8 +796,10 @@ void usage(const char *argv0)
                 " --no-backup  : Replace files, no backup. Useful if files are under source control.\n"
                 " --if-changed : Write to stdout (or create output FILE) only if a change was detected.\n"
                 " --mtime      : Preserve mtime on replaced files.\n"
-                " -l           : Language override: C, CPP, D, CS, JAVA, PAWN, OC, OC+, VALA.\n"
+                " -l           : Language override: C, CPP, D, CS, JAVA, PAWN, OC, OC+, CS+, VALA,\n"
+                "                ECMA, C-Header.\n"
                 " -t           : Load a file with types (usually not needed).\n"
+                " --type TYPE  : Add TYPE to the list of type names (repeatable).\n"
                 " -q           : Quiet mode - no output on stderr (-L will override).\n"
                 " --frag       : Code fragment, assume the first line is indented correctly.\n"
                 " --assume FN  : Uses the filename FN for automatic language detection if reading\n"
@@ -799,7 +807,7 @@ void usage(const char *argv0)
                 "\n"
                 "Config/Help Options:\n"
                 " -h -? --help --usage     : Print this message and exit.\n"
-                " --version                : Print the version and exit.\n"
+                " -v --version             : Print the version and exit.\n"
                 " --count-options          : Print the number of available options and exit.\n"
                 " --show-config            : Print out option documentation and exit.\n"
                 " --update-config          : Output a new config file. Use with -o FILE.\n"
@@ -811,11 +819,12 @@ void usage(const char *argv0)
                 "\n"
                 "Debug Options:\n"
                 " -p FILE      : Dump debug info into FILE, or to stdout if FILE is set to '-'.\n"
-                "                Must be used in combination with '-f FILE'\n"
+                "                Must be used in combination with '-f FILE'. Also --parsed FILE.\n"
                 " --debug-csv-format : Dump debug info into FILE in csv-format.\n"
                 "                Must be used in combination with '-p FILE', where FILE is not set to '-'.\n"
-                " -L SEV       : Set the log severity (see log_levels.h; note 'A' = 'all')\n"
-                " -s           : Show the log severity in the logs.\n"
+                " -L SEV       : Set the log severities, such as 0-2,20-23,51 ('A' = all).\n"
+                "                Also --log SEV.\n"
+                " -s --show    : Show the log severity in the logs.\n"
                 " --decode     : Decode the chunk flag values given as hexadecimal numbers and exit.\n"
                 " --tracking_space FILE : Write an HTML page of the output to FILE that shows\n"
                 "                where the space options acted.\n"
@@ -1205,6 +1214,14 @@ void width_loop()
 }
 
 
+/**
+ * Where standard output goes once -o redirected it (standard input mode):
+ * whatever names standard output, such as the dump name "-", writes there
+ * too. Null while standard output is not redirected.
+ */
+FILE *s_redirected_stdout = nullptr;
+
+
 //! Writes the parsed-list dump to standard output ("-") or to a file.
 void write_parsed_dump(const char *parsed_file)
 {
@@ -1212,15 +1229,21 @@ void write_parsed_dump(const char *parsed_file)
 
    if (std::strcmp(parsed_file, "-") == 0)
    {
+      FILE *p_out = (s_redirected_stdout != nullptr) ? s_redirected_stdout : stdout;
+
       if (csv)
       {
-         output_parsed_csv(stdout);
+         output_parsed_csv(p_out);
       }
       else
       {
-         output_parsed(stdout);
+         output_parsed(p_out);
       }
-      check_stdout("output_parsed");
+
+      if (p_out == stdout)
+      {
+         check_stdout("output_parsed");
+      }
       return;
    }
    FILE *p_file = std::fopen(parsed_file, "wb");
@@ -1723,6 +1746,11 @@ int quorvel_run(int argc, char *argv[])
          {
             return(status);
          }
+
+         if (!out.is_stdout)
+         {
+            s_redirected_stdout = out.fp;
+         }
       }
       file_mem fm;
 
@@ -1740,7 +1768,9 @@ int quorvel_run(int argc, char *argv[])
               language_name_from_flags(cpd.lang_flags));
 
       const bool formatted = quorvel_file(fm, out.fp, parsed_file);
-      const bool written   = close_output(out);
+
+      s_redirected_stdout = nullptr;
+      const bool written = close_output(out);
 
       if (  formatted
          && written)
@@ -1809,9 +1839,32 @@ void quorvel_fatal_exit(int status)
 }
 
 
+void quorvel_internal_error(const char *what)
+{
+   log_flush(true);
+   std::fprintf(stderr, "%s\n", (what != nullptr) ? what : "internal error");
+   quorvel_fatal_exit(70);
+}
+
+
 int quorvel_main(int argc, char *argv[])
 {
-   int status = quorvel_run(argc, argv);
+   int status = 0;
+
+   // A pass that finds the chunk list inconsistent throws; that must end the
+   // run with its message and status 70, not abort with a core dump.
+   try
+   {
+      status = quorvel_run(argc, argv);
+   }
+   catch (const std::exception &ex)
+   {
+      quorvel_internal_error(ex.what());
+   }
+   catch (...)
+   {
+      quorvel_internal_error("internal error: unknown exception");
+   }
 
    // Whatever the mode wrote to standard output must have reached it.
    if (std::fflush(stdout) != 0 || std::ferror(stdout))
@@ -2242,14 +2295,16 @@ void do_source_file(const char *filename, const char *outname, const char *parse
       {
          commit_output(out, __func__);
       }
-   }
 
-   if (keep_mtime)
-   {
-      struct utimbuf times;
-      times.actime  = std::time(nullptr);
-      times.modtime = fm.times.modtime;
-      utime(filename, &times);
+      // Only after a file was written: replaced, the input gets its old
+      // modification time back; beside it, only its access time moves.
+      if (keep_mtime)
+      {
+         struct utimbuf times;
+         times.actime  = std::time(nullptr);
+         times.modtime = fm.times.modtime;
+         utime(filename, &times);
+      }
    }
 }
 
@@ -2890,6 +2945,10 @@ void quorvel_end()
    cpd.directive_token_count = 0;
    cpd.ifdef_over_whole_file = 0;
    cpd.verbatim_tab_warned   = false;
+
+   // A file that ends inside SIGNAL(...) or SLOT(...) must not leave the
+   // spacing options forced for the next file.
+   end_options_for_QT_file();
 }
 
 

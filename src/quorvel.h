@@ -36,6 +36,13 @@ int quorvel_main(int argc, char *argv[]);
  */
 [[noreturn]] void quorvel_fatal_exit(int status);
 
+/**
+ * Ends the process with status 70 after an internal inconsistency that a
+ * pass reported by throwing: the message goes to standard error (after the
+ * log), then quorvel_fatal_exit. quorvel_main sends every exception here.
+ */
+[[noreturn]] void quorvel_internal_error(const char *what);
+
 //! Tokenizes text into the (empty) chunk list and runs the early passes.
 void quorvel_start(const std::deque<int> &data);
 

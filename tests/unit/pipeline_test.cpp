@@ -1,0 +1,72 @@
+/**
+ * Tests of the end of the per-file pipeline and of the fatal end of an
+ * internal inconsistency.
+ */
+#include "options.h"
+#include "options_for_QT.h"
+#include "quorvel.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace quorvel;
+
+
+namespace
+{
+
+class PipelineTest : public ::testing::Test
+{
+protected:
+   void SetUp() override
+   {
+      register_options();
+      end_options_for_QT_file();
+   }
+
+   void TearDown() override
+   {
+      end_options_for_QT_file();
+      options::use_options_overriding_for_qt_macros.reset();
+      options::sp_inside_fparens.reset();
+      options::sp_after_comma.reset();
+   }
+};
+
+
+TEST_F(PipelineTest, EndOfFileGivesBackOptionsForcedByAnUnclosedQtMacro)
+{
+   options::use_options_overriding_for_qt_macros = true;
+   options::sp_inside_fparens                    = IARF_ADD;
+   options::sp_after_comma                       = IARF_FORCE;
+
+   // The spacing pass met SIGNAL( and the file ended before its ')'.
+   save_set_options_for_QT(1);
+   ASSERT_EQ(IARF_REMOVE, options::sp_inside_fparens());
+
+   quorvel_end();
+
+   EXPECT_FALSE(QT_SIGNAL_SLOT_found);
+   EXPECT_EQ(IARF_ADD, options::sp_inside_fparens());
+   EXPECT_EQ(IARF_FORCE, options::sp_after_comma());
+}
+
+
+TEST(PipelineDeathTest, InternalInconsistencyEndsWithItsMessageAndStatus70)
+{
+   EXPECT_EXIT(
+      {
+         try
+         {
+            throw std::invalid_argument("ParseFrame::at:97 idx can't be zero");
+         }
+         catch (const std::exception &ex)
+         {
+            quorvel_internal_error(ex.what());
+         }
+      },
+      ::testing::ExitedWithCode(70), "ParseFrame::at:97 idx can't be zero");
+}
+
+} // namespace
