@@ -1088,8 +1088,13 @@ void clear_reflow_fold_regex_map()
 
 bool reflow_lines_join(const std::wstring &prev_line, const std::wstring &next_line)
 {
-   const fold_regex_map_t &table = get_reflow_fold_regex_map();
-   std::wsmatch           match;
+   return(reflow_lines_join(get_reflow_fold_regex_map(), prev_line, next_line));
+}
+
+
+bool reflow_lines_join(const fold_regex_map_t &table, const std::wstring &prev_line, const std::wstring &next_line)
+{
+   std::wsmatch match;
 
    for (const auto &entry : table)
    {
@@ -1515,6 +1520,8 @@ void output_comment_multi(chunk_t *pc)
    const int         col_diff   = static_cast<int>(pc->orig_col) - static_cast<int>(cmt.base_col);
    const bool        in_preproc = pc->flags.test(PCF_IN_PREPROC);
    const bool        full_reflow = (options::cmt_reflow_mode() == 2);
+   // the fold table is built once per process; each comment only looks at it
+   const fold_regex_map_t *folds = full_reflow ? &get_reflow_fold_regex_map() : nullptr;
    const bool        align_tags  = options::cmt_align_doxygen_javadoc_tags();
 
    calculate_comment_body_indent(cmt, str);
@@ -1659,7 +1666,8 @@ void output_comment_multi(chunk_t *pc)
          }
 
          if (  last >= 0
-            && first >= 0)
+            && first >= 0
+            && !folds->empty())
          {
             std::wstring next_piece;
 
@@ -1669,7 +1677,7 @@ void output_comment_multi(chunk_t *pc)
                next_piece.push_back(static_cast<wchar_t>(str[k]));
             }
 
-            if (reflow_lines_join(wide_piece_back(line, piece_start), next_piece))
+            if (reflow_lines_join(*folds, wide_piece_back(line, piece_start), next_piece))
             {
                // One paragraph: the line break becomes a blank.
                line.resize(static_cast<std::size_t>(last) + 1);

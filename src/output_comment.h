@@ -94,6 +94,9 @@ void clear_reflow_fold_regex_map();
  */
 bool reflow_lines_join(const std::wstring &prev_line, const std::wstring &next_line);
 
+//! reflow_lines_join with a table at hand.
+bool reflow_lines_join(const fold_regex_map_t &table, const std::wstring &prev_line, const std::wstring &next_line);
+
 
 //! From idx, forward or backward, the first index without line white space
 //! (white space other than CR and LF); forward it may be the text size,
