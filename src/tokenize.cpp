@@ -840,7 +840,9 @@ bool parse_cr_string(tok_ctx &ctx, chunk_t &pc, std::size_t quote_idx)
 
       pc.str.append(static_cast<int>(ch));
 
-      if (ch == '\n')
+      // a lone CR ends a line too (a CR LF counts once, at its LF)
+      if (  ch == '\n'
+         || (ch == '\r' && ctx.peek() != '\n'))
       {
          pc.nl_count++;
          set_type(pc, CT_STRING_MULTI);
@@ -959,10 +961,17 @@ bool parse_cs_string(tok_ctx &ctx, chunk_t &pc)
             }
             continue;
          }
-         const unsigned int nested = parse_cs_string_start(ctx, pc);
+         // the nested start types the chunk anew; a line end already read
+         // still makes it a multi-line string
+         const c_token_t    type_so_far = pc.type;
+         const unsigned int nested      = parse_cs_string_start(ctx, pc);
 
          if (nested != CS_STRING_NONE)
          {
+            if (type_so_far == CT_STRING_MULTI)
+            {
+               set_type(pc, CT_STRING_MULTI);
+            }
             states.push_back(CsStringParseState{ nested, 0 });
             continue;
          }

@@ -262,6 +262,7 @@ const token_case_t token_cases[] =
    { LANG_CPP,  "R\"xy(a)xz\"b)xy\";",    "STRING R\"xy(a)xz\"b)xy\"|SEMICOLON ;" },
    { LANG_CPP,  "LR\"(a\nb)\"",           "STRING_MULTI LR\"(a\nb)\"" },
    { LANG_CPP,  "R\"ab(a)ab",             "WORD R|STRING \"ab(a)ab" },
+   { LANG_CPP,  "R\"(a\rb)\"",             "STRING_MULTI R\"(a\rb)\"" },
    { LANG_C,    "\"a\nb\"",               "STRING_MULTI \"a\nb\"" },
    { LANG_C,    "\"a\\\nb\"",             "STRING_MULTI \"a\\\nb\"" },
    { LANG_C,    "\"open",                 "STRING \"open" },
@@ -273,6 +274,7 @@ const token_case_t token_cases[] =
    { LANG_CS,   "$\"{{x}}\";",            "STRING $\"{{x}}\"|SEMICOLON ;" },
    { LANG_CS,   "\"a\\\"b\";",            "STRING \"a\\\"b\"|SEMICOLON ;" },
    { LANG_CS,   "'a'",                    "STRING 'a'" },
+   { LANG_CS,   "$\"{\n\"x\"}\";",           "STRING_MULTI $\"{\n\"x\"}\"|SEMICOLON ;" },
    // Vala
    { LANG_VALA, "\"\"\"a\"b\"\"\";",      "STRING \"\"\"a\"b\"\"\"|SEMICOLON ;" },
    { LANG_VALA, "@\"a$b\"",               "STRING @\"a$b\"" },
@@ -356,6 +358,47 @@ TEST_F(TokenizeTest, TokenFormsOfEveryLanguage)
    for (const token_case_t &tc : token_cases)
    {
       EXPECT_EQ(tc.expected, run(tc.lang, tc.input)) << "lang " << tc.lang << ", input '" << tc.input << "'";
+   }
+}
+
+
+TEST_F(TokenizeTest, StringParentTypes)
+{
+   // include sorting reads the parent: plain, L- and S-prefixed strings and
+   // include names have it, whatever the directive; other forms have none
+   struct parent_case_t
+   {
+      std::size_t lang;
+      const char  *input;
+      std::size_t idx;       //!< the string's place in the list
+      c_token_t   parent;
+   };
+   const parent_case_t cases[] =
+   {
+      { LANG_C,    "#include <stdio.h>",        2, CT_PP_INCLUDE },
+      { LANG_C,    "#include \"a.h\"",          2, CT_PP_INCLUDE },
+      { LANG_C,    "x = \"a\";",                2, CT_PP_INCLUDE },
+      { LANG_C,    "x = S\"a\";",               2, CT_PP_INCLUDE },
+      { LANG_JAVA, "x = L'a';",                 2, CT_PP_INCLUDE },
+      { LANG_CPP,  "x = L\"a\";",               2, CT_NONE },
+      { LANG_CPP,  "x = R\"(a)\";",             2, CT_NONE },
+      { LANG_C,    "#define H <a.h>",           3, CT_NONE },
+      { LANG_C,    "#if __has_include(<a.h>)",  3, CT_NONE },
+      { LANG_CS,   "x = \"a\";",                2, CT_NONE },
+      { LANG_OC,   "x = @\"a\";",               2, CT_NONE },
+      { LANG_D,    "x = \"a\";",                2, CT_NONE },
+      { LANG_PAWN, "x = !\"a\";",               2, CT_NONE },
+      { LANG_VALA, "x = \"\"\"a\"\"\";",          2, CT_NONE },
+   };
+
+   for (const parent_case_t &tc : cases)
+   {
+      run(tc.lang, tc.input);
+      const chunk_t *str = nth(tc.idx);
+
+      ASSERT_NE(nullptr, str) << tc.input;
+      EXPECT_EQ(CT_STRING, str->type) << tc.input << ": " << get_token_name(str->type);
+      EXPECT_EQ(tc.parent, str->parent_type) << tc.input;
    }
 }
 
