@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 using namespace quorvel;
 
@@ -50,6 +52,47 @@ TEST_F(PipelineTest, EndOfFileGivesBackOptionsForcedByAnUnclosedQtMacro)
    EXPECT_FALSE(QT_SIGNAL_SLOT_found);
    EXPECT_EQ(IARF_ADD, options::sp_inside_fparens());
    EXPECT_EQ(IARF_FORCE, options::sp_after_comma());
+}
+
+
+file_mem text_input(const std::string &text)
+{
+   file_mem fm;
+
+   fm.raw.assign(text.begin(), text.end());
+   fm.data.assign(text.begin(), text.end());
+   fm.enc = ENC_ASCII;
+   return(fm);
+}
+
+
+// The loop limit is on the file's whole change count, newline-loop changes
+// included, and is looked at only when lines are split at all.
+TEST(PipelineDeathTest, LoopLimitCountsEveryChangeOfTheFileOnlyWithCodeWidth)
+{
+   register_options();
+   cpd.lang_flags = LANG_C;
+   cpd.filename   = "limit.c";
+
+   const file_mem fm = text_input("int a;\n");
+
+   EXPECT_EXIT(
+      {
+         options::code_width                 = 80u;
+         options::debug_max_number_of_loops = 5;
+         cpd.changes                          = 6;
+         quorvel_file(fm, nullptr, nullptr);
+         std::exit(0);
+      },
+      ::testing::ExitedWithCode(70), "too many loops");
+
+   options::code_width                 = 0u;
+   options::debug_max_number_of_loops = 5;
+   cpd.changes                          = 6;
+   EXPECT_TRUE(quorvel_file(fm, nullptr, nullptr));
+   EXPECT_EQ(0, cpd.changes);
+   options::code_width.reset();
+   options::debug_max_number_of_loops.reset();
 }
 
 
