@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cwchar>
 #include <deque>
 #include <string>
 
@@ -565,16 +566,14 @@ TEST_F(CommentTest, MultiLineDecorationsAndStars)
 
 TEST_F(CommentTest, MultiLineBodyMovesWithTheComment)
 {
-   // moved 4 columns to the left; the body line stood in column 7
-   EXPECT_EQ("x;\n/* a\n   b */\n", [&]()
-   {
-      add(CT_WORD, "x;", 1);
-      add_nl();
-      add(CT_COMMENT_MULTI, "/* a\n      b */", 1, CT_COMMENT_WHOLE, 5);
-      add_nl();
-      output_text(nullptr);
-      return(out());
-   }());
+   // moved 4 columns to the left; the body line stood in column 7 and
+   // goes to column 3, raised to the comment column + 3
+   add(CT_WORD, "x;", 1);
+   add_nl();
+   add(CT_COMMENT_MULTI, "/* a\n      b */", 1, CT_COMMENT_WHOLE, 5);
+   add_nl();
+   output_text(nullptr);
+   EXPECT_EQ("x;\n/* a\n   b */\n", out());
 
    // moved 2 to the right: the body keeps its place relative to the opener
    clear_list();
