@@ -8,9 +8,11 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 
 namespace
@@ -132,6 +134,183 @@ void assign_sub(qvl_text::value_type &dst, const Seq &data, size_t idx, size_t l
 
 } // namespace
 
+
+// ------------------------------------------------------------------------
+// The code point storage
+
+qvl_code_points::qvl_code_points(const qvl_code_points &ref)
+   : qvl_code_points()
+{
+   reserve(ref.m_size);
+   std::memcpy(data(), ref.data(), ref.m_size * sizeof(int));
+   m_size = ref.m_size;
+}
+
+
+qvl_code_points::qvl_code_points(qvl_code_points &&ref) noexcept
+   : m_size(ref.m_size)
+   , m_cap(ref.m_cap)
+{
+   if (ref.is_inline())
+   {
+      std::memcpy(m_inline, ref.m_inline, m_size * sizeof(int));
+   }
+   else
+   {
+      m_heap     = ref.m_heap;
+      ref.m_cap  = INLINE_CAPACITY;
+   }
+   ref.m_size = 0;
+}
+
+
+qvl_code_points &qvl_code_points::operator=(const qvl_code_points &ref)
+{
+   if (&ref != this)
+   {
+      m_size = 0;
+      reserve(ref.m_size);
+      std::memcpy(data(), ref.data(), ref.m_size * sizeof(int));
+      m_size = ref.m_size;
+   }
+   return(*this);
+}
+
+
+qvl_code_points &qvl_code_points::operator=(qvl_code_points &&ref) noexcept
+{
+   if (&ref == this)
+   {
+      return(*this);
+   }
+   release();
+   m_size = ref.m_size;
+   m_cap  = ref.m_cap;
+
+   if (ref.is_inline())
+   {
+      std::memcpy(m_inline, ref.m_inline, m_size * sizeof(int));
+   }
+   else
+   {
+      m_heap    = ref.m_heap;
+      ref.m_cap = INLINE_CAPACITY;
+   }
+   ref.m_size = 0;
+   return(*this);
+}
+
+
+const int &qvl_code_points::at(size_t idx) const
+{
+   if (idx >= m_size)
+   {
+      throw std::out_of_range("qvl_code_points::at: index " + std::to_string(idx)
+                              + " >= size " + std::to_string(m_size));
+   }
+   return(data()[idx]);
+}
+
+
+void qvl_code_points::resize(size_t new_size, int value)
+{
+   reserve(new_size);
+   int *chars = data();
+
+   for (size_t idx = m_size; idx < new_size; idx++)
+   {
+      chars[idx] = value;
+   }
+   m_size = static_cast<std::uint32_t>(new_size);
+}
+
+
+int *qvl_code_points::insert(const int *pos, int ch)
+{
+   const size_t idx = static_cast<size_t>(pos - data());
+
+   reserve(m_size + 1);
+   int *chars = data();
+
+   std::memmove(chars + idx + 1, chars + idx, (m_size - idx) * sizeof(int));
+   chars[idx] = ch;
+   m_size++;
+   return(chars + idx);
+}
+
+
+int *qvl_code_points::insert(const int *pos, const int *first, const int *last)
+{
+   const size_t idx   = static_cast<size_t>(pos - data());
+   const size_t count = static_cast<size_t>(last - first);
+
+   if (count == 0)
+   {
+      return(data() + idx);   // first may be null for an empty source
+   }
+   reserve(m_size + count);
+   int *chars = data();
+
+   std::memmove(chars + idx + count, chars + idx, (m_size - idx) * sizeof(int));
+   std::memcpy(chars + idx, first, count * sizeof(int));
+   m_size += static_cast<std::uint32_t>(count);
+   return(chars + idx);
+}
+
+
+int *qvl_code_points::erase(const int *first, const int *last)
+{
+   int          *chars = data();
+   const size_t idx    = static_cast<size_t>(first - chars);
+   const size_t count  = static_cast<size_t>(last - first);
+
+   std::memmove(chars + idx, chars + idx + count, (m_size - idx - count) * sizeof(int));
+   m_size -= static_cast<std::uint32_t>(count);
+   return(chars + idx);
+}
+
+
+bool qvl_code_points::operator==(const qvl_code_points &ref) const
+{
+   return(  m_size == ref.m_size
+         && std::memcmp(data(), ref.data(), m_size * sizeof(int)) == 0);
+}
+
+
+void qvl_code_points::reallocate(size_t new_cap, size_t needed)
+{
+   constexpr size_t max_cap = std::numeric_limits<std::uint32_t>::max();
+
+   if (needed > max_cap)
+   {
+      throw std::length_error("qvl_code_points: too many code points");
+   }
+
+   if (new_cap > max_cap)
+   {
+      new_cap = max_cap;
+   }
+   int *fresh = static_cast<int *>(::operator new(new_cap * sizeof(int)));
+
+   std::memcpy(fresh, data(), m_size * sizeof(int));
+   release();
+   m_heap = fresh;
+   m_cap  = static_cast<std::uint32_t>(new_cap);
+}
+
+
+void qvl_code_points::release()
+{
+   if (!is_inline())
+   {
+      ::operator delete(m_heap);
+      m_cap = INLINE_CAPACITY;
+   }
+}
+
+
+// ------------------------------------------------------------------------
+// The rendering of one code point
 
 size_t qvl_text_render_char(int ch, char *out)
 {

@@ -13,17 +13,198 @@
 #define QUORVEL_QVL_TEXT_H_INCLUDED
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
+
+
+/**
+ * The code points of a text, contiguous, with the interface of a vector as
+ * far as the text class and its readers need it. Up to INLINE_CAPACITY of
+ * them live inside the object itself: nearly every chunk's text is that
+ * short, and there are millions of chunks, each of which would otherwise
+ * need an allocation of its own.
+ */
+class qvl_code_points
+{
+public:
+   using value_type      = int;
+   using size_type       = size_t;
+   using difference_type = std::ptrdiff_t;
+   using reference       = int &;
+   using const_reference = const int &;
+   using iterator        = int *;
+   using const_iterator  = const int *;
+
+   static constexpr size_t INLINE_CAPACITY = 6;
+
+   qvl_code_points()
+      : m_size(0)
+      , m_cap(INLINE_CAPACITY)
+   {
+   }
+
+   qvl_code_points(const qvl_code_points &ref);
+   qvl_code_points(qvl_code_points &&ref) noexcept;
+
+   template<class It>
+   qvl_code_points(It first, It last)
+      : qvl_code_points()
+   {
+      for ( ; first != last; ++first)
+      {
+         push_back(*first);
+      }
+   }
+
+   ~qvl_code_points()
+   {
+      release();
+   }
+
+   qvl_code_points &operator=(const qvl_code_points &ref);
+   qvl_code_points &operator=(qvl_code_points &&ref) noexcept;
+
+   size_t size() const
+   {
+      return(m_size);
+   }
+
+   bool empty() const
+   {
+      return(m_size == 0);
+   }
+
+   size_t capacity() const
+   {
+      return(m_cap);
+   }
+
+   int *data()
+   {
+      return(is_inline() ? m_inline : m_heap);
+   }
+
+   const int *data() const
+   {
+      return(is_inline() ? m_inline : m_heap);
+   }
+
+   int *begin()
+   {
+      return(data());
+   }
+
+   int *end()
+   {
+      return(data() + m_size);
+   }
+
+   const int *begin() const
+   {
+      return(data());
+   }
+
+   const int *end() const
+   {
+      return(data() + m_size);
+   }
+
+   int &operator[](size_t idx)
+   {
+      return(data()[idx]);
+   }
+
+   const int &operator[](size_t idx) const
+   {
+      return(data()[idx]);
+   }
+
+   //! std::out_of_range when idx is not below size().
+   const int &at(size_t idx) const;
+
+   const int &back() const
+   {
+      return(data()[m_size - 1]);
+   }
+
+   void push_back(int ch)
+   {
+      if (m_size == m_cap)
+      {
+         reallocate(2 * static_cast<size_t>(m_cap), m_size + 1);
+      }
+      data()[m_size++] = ch;
+   }
+
+   void pop_back()
+   {
+      m_size--;
+   }
+
+   void clear()
+   {
+      m_size = 0;
+   }
+
+   //! Room for cap code points; a copy gets exactly the room it needs.
+   void reserve(size_t cap)
+   {
+      if (cap > m_cap)
+      {
+         reallocate(cap, cap);
+      }
+   }
+
+   //! New positions get value.
+   void resize(size_t new_size, int value = 0);
+
+   //! Inserts ch before pos; returns the position of ch.
+   int *insert(const int *pos, int ch);
+
+   //! Inserts [first, last) (not a range of this sequence) before pos.
+   int *insert(const int *pos, const int *first, const int *last);
+
+   //! Removes [first, last); returns the position after the removed ones.
+   int *erase(const int *first, const int *last);
+
+   int *erase(const int *pos)
+   {
+      return(erase(pos, pos + 1));
+   }
+
+   bool operator==(const qvl_code_points &ref) const;
+
+   bool operator!=(const qvl_code_points &ref) const
+   {
+      return(!(*this == ref));
+   }
+
+private:
+   bool is_inline() const
+   {
+      return(m_cap == INLINE_CAPACITY);
+   }
+
+   //! Room for new_cap code points (at most what 32 bits count, at least needed), the present ones kept.
+   void reallocate(size_t new_cap, size_t needed);
+
+   void release();
+
+   std::uint32_t m_size;
+   std::uint32_t m_cap;    // INLINE_CAPACITY: the code points are in m_inline
+   union
+   {
+      int m_inline[INLINE_CAPACITY];
+      int *m_heap;
+   };
+};
 
 
 class qvl_text
 {
 public:
-   // Contiguous: a chunk's text is short, and a deque would allocate a whole
-   // block for every one of them.
-   using value_type = std::vector<int>;
+   using value_type = qvl_code_points;
 
    qvl_text() = default;
    qvl_text(const qvl_text &ref) = default;

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 
 namespace
@@ -480,4 +483,95 @@ TEST(Text, DequeSourcesMatchTextSources)
          expect_consistent(app_deque);
       }
    }
+}
+
+
+// The code point storage against a vector under the same random edits:
+// the inline room, the change to allocated room and back through copies
+// and moves must all keep the same code points.
+TEST(Text, CodePointStorageMatchesVector)
+{
+   std::uint32_t seed = 12345;
+   auto          next = [&seed](std::uint32_t limit)
+   {
+      seed = seed * 1103515245u + 12345u;
+      return((seed >> 16) % limit);
+   };
+   qvl_code_points  store;
+   std::vector<int> model;
+
+   for (int step = 0; step < 20000; step++)
+   {
+      const std::uint32_t op = next(9);
+      const int           ch = static_cast<int>(next(0x110000)) - 200;
+
+      if (op == 0 || op == 1)
+      {
+         store.push_back(ch);
+         model.push_back(ch);
+      }
+      else if (op == 2 && !model.empty())
+      {
+         store.pop_back();
+         model.pop_back();
+      }
+      else if (op == 3)
+      {
+         const size_t size = next(3) == 0 ? next(20) : next(8);
+
+         store.resize(size, ch);
+         model.resize(size, ch);
+      }
+      else if (op == 4)
+      {
+         const size_t pos = next(static_cast<std::uint32_t>(model.size() + 1));
+
+         store.insert(store.begin() + pos, ch);
+         model.insert(model.begin() + static_cast<std::ptrdiff_t>(pos), ch);
+      }
+      else if (op == 5)
+      {
+         const std::vector<int> extra(next(10), ch);
+         const size_t           pos = next(static_cast<std::uint32_t>(model.size() + 1));
+
+         store.insert(store.begin() + pos, extra.data(), extra.data() + extra.size());
+         model.insert(model.begin() + static_cast<std::ptrdiff_t>(pos), extra.begin(), extra.end());
+      }
+      else if (op == 6 && !model.empty())
+      {
+         const size_t first = next(static_cast<std::uint32_t>(model.size()));
+         const size_t count = next(static_cast<std::uint32_t>(model.size() - first + 1));
+
+         store.erase(store.begin() + first, store.begin() + first + count);
+         model.erase(model.begin() + static_cast<std::ptrdiff_t>(first),
+                     model.begin() + static_cast<std::ptrdiff_t>(first + count));
+      }
+      else if (op == 7)
+      {
+         qvl_code_points copy(store);
+
+         ASSERT_TRUE(copy == store);
+         store = qvl_code_points();
+         EXPECT_TRUE(store.empty());
+         store = std::move(copy);
+      }
+      else if (op == 8)
+      {
+         qvl_code_points moved(std::move(store));
+         qvl_code_points other;
+
+         other = moved;
+         store = other;
+         EXPECT_TRUE(store == moved);
+      }
+      ASSERT_EQ(model.size(), store.size()) << step;
+      ASSERT_TRUE(std::equal(model.begin(), model.end(), store.begin())) << step;
+
+      if (next(50) == 0)
+      {
+         store.clear();
+         model.clear();
+      }
+   }
+   EXPECT_THROW(store.at(store.size()), std::out_of_range);
 }
