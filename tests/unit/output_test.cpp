@@ -163,6 +163,80 @@ TEST_F(OutputTest, AlignedBackslashNewlineGoesToItsColumn)
 }
 
 
+TEST_F(OutputTest, BackslashAfterUnformattedDirectiveTextKeepsItsInputColumn)
+{
+   options::sp_before_nl_cont = IARF_IGNORE;
+   add(CT_PP_IGNORE, "x", 1);
+   add(CT_NL_CONT, "\\\n", 40, 6, 1);
+   output_text(nullptr);
+   EXPECT_EQ("x    \\\n", out());
+}
+
+
+TEST_F(OutputTest, BackslashWhoseInputGapWouldPlaceItBeforeColumnOneIsFatal)
+{
+   options::sp_before_nl_cont = IARF_IGNORE;
+   chunk_t *word = add(CT_WORD, "a", 1);
+
+   word->orig_col_end = 50;
+   add(CT_NL_CONT, "\\\n", 40, 2, 1);
+   EXPECT_EXIT(output_text(nullptr), ::testing::ExitedWithCode(70),
+               "FATAL: negative value.\n   pc->orig_col is 2, prev->orig_col_end is 50");
+}
+
+
+struct inline_tab_case_t
+{
+   bool        align_with_tabs;
+   bool        aligned;
+   std::size_t column;      // of "y", after "x" at column 7
+   const char  *expected;
+};
+
+
+TEST_F(OutputTest, TabsInsideALineOnlyBeforeAlignedChunksNotOneBlankAway)
+{
+   const inline_tab_case_t cases[] =
+   {
+      { true,  true,  17, "      x\t\ty" },
+      { true,  true,   9, "      x y"     },   // one blank after x: a blank, not a tab
+      { true,  false, 17, "      x         y" },
+      { false, true,  17, "      x         y" },
+   };
+
+   for (const inline_tab_case_t &cs : cases)
+   {
+      clear_list();
+      bytes.clear();
+      cpd.column        = 1;
+      cpd.at_line_start = 1;
+      options::align_with_tabs = cs.align_with_tabs;
+      add(CT_WORD, "x", 7);
+      chunk_t *pc = add(CT_WORD, "y", cs.column);
+
+      if (cs.aligned)
+      {
+         pc->flags = PCF_WAS_ALIGNED;
+      }
+      output_text(nullptr);
+      EXPECT_EQ(cs.expected, out()) << "align_with_tabs " << cs.align_with_tabs
+                                    << " aligned " << cs.aligned << " column " << cs.column;
+   }
+   options::align_with_tabs.reset();
+}
+
+
+TEST_F(OutputTest, TabAfterDefineKeywordWhenForced)
+{
+   options::force_tab_after_define = true;
+   add(CT_PP_DEFINE, "define", 1);
+   add(CT_MACRO, "X", 9);
+   output_text(nullptr);
+   options::force_tab_after_define.reset();
+   EXPECT_EQ("define\tX", out());
+}
+
+
 TEST_F(OutputTest, OutputToColumnWritesWholeTabsOnly)
 {
    output_to_column(9, true);
