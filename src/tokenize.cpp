@@ -1101,6 +1101,61 @@ void parse_verbatim_string(tok_ctx &ctx, chunk_t &pc)
 }
 
 
+//! Java text block """...""": a backslash escapes the next character (so \""" does not
+//! close it); the whole block is one chunk so no later pass can touch its inside.
+void parse_java_text_block(tok_ctx &ctx, chunk_t &pc)
+{
+   set_type(pc, CT_STRING);
+   empty_text(pc);
+   take(ctx, pc);
+   take(ctx, pc);
+   take(ctx, pc);
+
+   std::size_t quotes  = 0;
+   bool        escaped = false;
+
+   while (ctx.more())
+   {
+      const std::size_t ch = ctx.get();
+
+      pc.str.append(static_cast<int>(ch));
+
+      if (is_line_end(ch))
+      {
+         set_type(pc, CT_STRING_MULTI);
+         pc.nl_count++;
+         quotes  = 0;
+         escaped = false;
+         continue;
+      }
+
+      if (escaped)
+      {
+         escaped = false;
+         quotes  = 0;
+         continue;
+      }
+
+      if (ch == '\\')
+      {
+         escaped = true;
+         quotes  = 0;
+         continue;
+      }
+
+      if (ch == '"')
+      {
+         if (++quotes == 3)
+         {
+            break;
+         }
+         continue;
+      }
+      quotes = 0;
+   }
+}
+
+
 //! D strings, including a run of escape sequences outside quotes.
 bool d_parse_string(tok_ctx &ctx, chunk_t &pc)
 {
@@ -2476,6 +2531,15 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
       && ctx.peek(2) == '"')
    {
       parse_verbatim_string(ctx, pc);
+      return(true);
+   }
+
+   if (  lang_is(LANG_JAVA)
+      && ctx.peek() == '"'
+      && ctx.peek(1) == '"'
+      && ctx.peek(2) == '"')
+   {
+      parse_java_text_block(ctx, pc);
       return(true);
    }
 

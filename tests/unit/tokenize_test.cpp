@@ -280,6 +280,11 @@ const token_case_t token_cases[] =
    { LANG_CS,   "\"a\\\"b\";",            "STRING \"a\\\"b\"|SEMICOLON ;" },
    { LANG_CS,   "'a'",                    "STRING 'a'" },
    { LANG_CS,   "$\"{\n\"x\"}\";",           "STRING_MULTI $\"{\n\"x\"}\"|SEMICOLON ;" },
+   // Java text blocks stay one chunk, escaped quotes included
+   { LANG_JAVA, "s = \"\"\"\n  a \\\"\"\" b\n  \"\"\";",
+     "WORD s|ASSIGN =|STRING_MULTI \"\"\"\n  a \\\"\"\" b\n  \"\"\"|SEMICOLON ;" },
+   { LANG_JAVA, "\"\"\"\nx + y\"\"\" + z", "STRING_MULTI \"\"\"\nx + y\"\"\"|PLUS +|WORD z" },
+   { LANG_JAVA, "\"\" + \"a\"",            "STRING \"\"|PLUS +|STRING \"a\"" },
    // Vala
    { LANG_VALA, "\"\"\"a\"b\"\"\";",      "STRING \"\"\"a\"b\"\"\"|SEMICOLON ;" },
    { LANG_VALA, "@\"a$b\"",               "STRING @\"a$b\"" },
