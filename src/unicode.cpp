@@ -435,7 +435,9 @@ void write_byte(int ch)
 
    if (cpd.output_stream != nullptr)
    {
-      std::fputc(ch, cpd.output_stream);
+      // One call per output byte: the stream is only ever used by this
+      // thread, so the per-call lock of fputc is pure overhead.
+      putc_unlocked(ch, cpd.output_stream);
    }
 
    if (cpd.bout != nullptr)
@@ -449,6 +451,15 @@ void write_char(int ch)
 {
    if (ch < 0)
    {
+      return;
+   }
+
+   if (  ch < 0x80
+      && cpd.enc != ENC_UTF16_LE
+      && cpd.enc != ENC_UTF16_BE)
+   {
+      // the common case: one byte, the same in every 8-bit encoding
+      write_byte(ch);
       return;
    }
 
