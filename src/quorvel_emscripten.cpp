@@ -145,8 +145,9 @@ int option_set_value(const std::string &name, const std::string &value)
 
    if (!opt->read(value.c_str()))
    {
+      // The option's own spelling: the lookup ignores case.
       LOG_FMT(LERR, "Failed to set value %s for option: %s of type: %s\n",
-              value.c_str(), name.c_str(), to_string(opt->type()));
+              value.c_str(), opt->name(), to_string(opt->type()));
       return(-1);
    }
    return(0);
@@ -287,10 +288,20 @@ std::vector<OptionGroup *> get_groups()
 }
 
 
-std::intptr_t format(std::intptr_t file, language_e lang, bool frag, bool defer)
+namespace
+{
+
+/**
+ * The formatting of "_quorvel". `formatted` tells "_debug" whether the text
+ * went through the pipeline: a missing or undecodable text gives no dump,
+ * while an empty one still gives the dump of its empty chunk list.
+ */
+std::intptr_t format_text(std::intptr_t file, language_e lang, bool frag, bool defer,
+                          bool &formatted)
 {
    const char *text = reinterpret_cast<const char *>(file);
 
+   formatted = false;
    begin_text();
 
    if (text == nullptr)
@@ -333,6 +344,7 @@ std::intptr_t format(std::intptr_t file, language_e lang, bool frag, bool defer)
       return(0);
    }
    quorvel_file(fm, mem, nullptr, defer);
+   formatted = true;
    fflush(mem);
    fclose(mem);
 
@@ -344,6 +356,16 @@ std::intptr_t format(std::intptr_t file, language_e lang, bool frag, bool defer)
       LOG_FMT(LWARN, "%d errors occurred during formating\n", cpd.error_count);
    }
    return(hand_over(buf, len));
+}
+
+} // namespace
+
+
+std::intptr_t format(std::intptr_t file, language_e lang, bool frag, bool defer)
+{
+   bool formatted;
+
+   return(format_text(file, lang, frag, defer, formatted));
 }
 
 
@@ -361,7 +383,15 @@ std::intptr_t format(std::intptr_t file, language_e lang)
 
 std::intptr_t debug(std::intptr_t file, language_e lang, bool frag)
 {
-   free(reinterpret_cast<char *>(format(file, lang, frag, true)));
+   bool formatted;
+
+   free(reinterpret_cast<char *>(format_text(file, lang, frag, true, formatted)));
+
+   if (!formatted)
+   {
+      // Nothing was parsed: a dump of the empty list would look like success.
+      return(0);
+   }
 
    char        *buf = nullptr;
    std::size_t len  = 0;
@@ -374,11 +404,7 @@ std::intptr_t debug(std::intptr_t file, language_e lang, bool frag)
       return(0);
    }
 
-   // A refused or missing text leaves no chunk list, and then no dump.
-   if (chunk_get_head() != nullptr)
-   {
-      output_parsed(mem);
-   }
+   output_parsed(mem);
    fflush(mem);
    fclose(mem);
    quorvel_end();

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -236,6 +237,9 @@ TEST_F(Binding, RefusalsReturnMinusOneAndLog)
         "<1>Failed to set value nonsense for option: input_tab_size of type: UNUM\n" },
       { "input_tab_size", "40",
         "<1>Failed to set value 40 for option: input_tab_size of type: UNUM\n" },
+      // found whatever the case, named as the option spells itself
+      { "Input_Tab_Size", "40",
+        "<1>Failed to set value 40 for option: input_tab_size of type: UNUM\n" },
    };
 
    for (const auto &c : cases)
@@ -405,7 +409,11 @@ TEST_F(Binding, FormatEdgeCases)
 
    // no output bytes: 0, not an empty text
    EXPECT_EQ(0, binding::format(addr(""), binding::LANGUAGE_C));
-   EXPECT_EQ(0, binding::debug(addr(""), binding::LANGUAGE_C));
+   // but an empty text was parsed, so its dump exists: the header and no chunk
+   const std::string empty_dump = take(binding::debug(addr(""), binding::LANGUAGE_C));
+   EXPECT_NE(std::string::npos, empty_dump.find("# language                      = C\n")) << empty_dump;
+   EXPECT_NE(std::string::npos, empty_dump.find("# Line ")) << empty_dump;
+   EXPECT_FALSE(std::regex_search(empty_dump, std::regex("\n# +[0-9]+>"))) << empty_dump;
 
    // no text at all
    EXPECT_EQ(0, binding::format(0, binding::LANGUAGE_C));
