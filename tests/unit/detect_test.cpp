@@ -406,3 +406,87 @@ TEST_F(Detect, PointersReferencesAndForSemicolons)
    EXPECT_EQ(IARF_FORCE, options::sp_sparen_brace());
    EXPECT_EQ(IARF_REMOVE, options::sp_inside_braces_empty());
 }
+
+
+TEST_F(Detect, EachRuleVotesForItsOwnOption)
+{
+   struct piece_t
+   {
+      c_token_t   type;
+      const char *text;
+      int         gap;
+      c_token_t   parent;
+   };
+   struct rule_case_t
+   {
+      const char                   *what;
+      std::vector<piece_t>          line;
+      Option<iarf_e>               &option;
+      iarf_e                        expected;
+   };
+   const rule_case_t cases[] =
+   {
+      { "a && b", { { CT_WORD, "a", 0, CT_NONE }, { CT_BOOL, "&&", 1, CT_NONE }, { CT_WORD, "b", 1, CT_NONE } },
+        options::sp_bool, IARF_FORCE },
+      { "a <<  b", { { CT_WORD, "a", 0, CT_NONE }, { CT_SHIFT, "<<", 2, CT_NONE }, { CT_WORD, "b", 2, CT_NONE } },
+        options::sp_arith, IARF_ADD },
+      { "a[1]", { { CT_WORD, "a", 0, CT_NONE }, { CT_SQUARE_OPEN, "[", 0, CT_NONE }, { CT_NUMBER, "1", 0, CT_NONE },
+                  { CT_SQUARE_CLOSE, "]", 0, CT_NONE } },
+        options::sp_inside_square, IARF_REMOVE },
+      { "a [1]", { { CT_WORD, "a", 0, CT_NONE }, { CT_SQUARE_OPEN, "[", 1, CT_NONE }, { CT_NUMBER, "1", 0, CT_NONE },
+                   { CT_SQUARE_CLOSE, "]", 0, CT_NONE } },
+        options::sp_before_square, IARF_FORCE },
+      { "a []", { { CT_WORD, "a", 0, CT_NONE }, { CT_TSQUARE, "[]", 1, CT_NONE } },
+        options::sp_before_squares, IARF_FORCE },
+      { "f(( a))", { { CT_WORD, "f", 0, CT_NONE }, { CT_FPAREN_OPEN, "(", 0, CT_NONE }, { CT_PAREN_OPEN, "(", 0, CT_NONE },
+                     { CT_WORD, "a", 1, CT_NONE }, { CT_PAREN_CLOSE, ")", 0, CT_NONE },
+                     { CT_FPAREN_CLOSE, ")", 0, CT_NONE } },
+        options::sp_paren_paren, IARF_REMOVE },
+      { "f() {", { { CT_WORD, "f", 0, CT_NONE }, { CT_FPAREN_OPEN, "(", 0, CT_NONE }, { CT_FPAREN_CLOSE, ")", 0, CT_NONE },
+                   { CT_BRACE_OPEN, "{", 1, CT_NONE } },
+        options::sp_paren_brace, IARF_FORCE },
+      { "f(int &)", { { CT_TYPE, "int", 0, CT_NONE }, { CT_BYREF, "&", 1, CT_NONE }, { CT_FPAREN_CLOSE, ")", 0, CT_NONE } },
+        options::sp_before_unnamed_byref, IARF_FORCE },
+      { "template<class", { { CT_TEMPLATE, "template", 0, CT_NONE }, { CT_ANGLE_OPEN, "<", 0, CT_NONE },
+                            { CT_CLASS, "class", 0, CT_NONE } },
+        options::sp_template_angle, IARF_REMOVE },
+      { "A<B>  c", { { CT_WORD, "A", 0, CT_NONE }, { CT_ANGLE_OPEN, "<", 0, CT_NONE }, { CT_WORD, "B", 0, CT_NONE },
+                     { CT_ANGLE_CLOSE, ">", 0, CT_NONE }, { CT_WORD, "c", 2, CT_NONE } },
+        options::sp_angle_word, IARF_ADD },
+      { "A<B> ::", { { CT_WORD, "A", 0, CT_NONE }, { CT_ANGLE_OPEN, "<", 0, CT_NONE }, { CT_WORD, "B", 0, CT_NONE },
+                     { CT_ANGLE_CLOSE, ">", 0, CT_NONE }, { CT_DC_MEMBER, "::", 1, CT_NONE } },
+        options::sp_after_angle, IARF_FORCE },
+      { "if (a) b", { { CT_IF, "if", 0, CT_NONE }, { CT_SPAREN_OPEN, "(", 1, CT_IF }, { CT_WORD, "a", 0, CT_NONE },
+                      { CT_SPAREN_CLOSE, ")", 0, CT_IF }, { CT_WORD, "b", 1, CT_NONE } },
+        options::sp_after_sparen, IARF_FORCE },
+      { "if (a) ;", { { CT_IF, "if", 0, CT_NONE }, { CT_SPAREN_OPEN, "(", 1, CT_IF }, { CT_WORD, "a", 0, CT_NONE },
+                      { CT_SPAREN_CLOSE, ")", 0, CT_IF }, { CT_VBRACE_OPEN, "", 0, CT_IF },
+                      { CT_SEMICOLON, ";", 1, CT_NONE } },
+        options::sp_special_semi, IARF_FORCE },
+      { "for (a ;b", { { CT_FOR, "for", 0, CT_NONE }, { CT_SPAREN_OPEN, "(", 1, CT_FOR }, { CT_WORD, "a", 0, CT_NONE },
+                       { CT_SEMICOLON, ";", 1, CT_FOR }, { CT_WORD, "b", 0, CT_NONE } },
+        options::sp_before_semi_for, IARF_FORCE },
+      { "class A :B", { { CT_CLASS, "class", 0, CT_NONE }, { CT_TYPE, "A", 1, CT_NONE },
+                        { CT_CLASS_COLON, ":", 1, CT_NONE }, { CT_WORD, "B", 0, CT_NONE } },
+        options::sp_after_class_colon, IARF_REMOVE },
+      { "class A :B", { { CT_CLASS, "class", 0, CT_NONE }, { CT_TYPE, "A", 1, CT_NONE },
+                        { CT_CLASS_COLON, ":", 1, CT_NONE }, { CT_WORD, "B", 0, CT_NONE } },
+        options::sp_before_class_colon, IARF_FORCE },
+   };
+
+   for (const auto &c : cases)
+   {
+      SampleList::clear();
+      SetUp();
+      SampleList sample;
+
+      for (const auto &p : c.line)
+      {
+         sample.add(p.type, p.text, p.gap, p.parent);
+      }
+      sample.newline();
+      detect_options();
+      EXPECT_EQ(c.expected, c.option()) << c.what << ": " << c.option.name();
+      SampleList::clear();
+   }
+}
