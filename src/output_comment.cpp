@@ -1665,8 +1665,16 @@ void output_comment_multi(chunk_t *pc)
             para_indent = static_cast<std::size_t>(first) - k;
          }
 
+         // A region switched off by a marker starts at a line start; joining
+         // would pass over that start and write the region ahead of the line
+         // that is still in the buffer.
+         const bool region_next = (  disable_pos >= static_cast<int>(cmt_idx)
+                                  && disable_pos <= first
+                                  && disable_pos < enable_pos);
+
          if (  last >= 0
             && first >= 0
+            && !region_next
             && !folds->empty())
          {
             std::wstring next_piece;
@@ -1800,6 +1808,9 @@ void output_comment_multi(chunk_t *pc)
                      && qvl_isalnum(line[1]))
                   {
                      line.insert(line.begin() + 1, ' ');
+
+                     // its wrapped lines get the blank the line now has
+                     cmt.cont_text.append(' ');
                   }
                }
                else if (language_is_set(LANG_D))

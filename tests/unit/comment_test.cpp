@@ -456,6 +456,33 @@ TEST_F(CommentTest, WrappedLinesGetTheStarContinuation)
 }
 
 
+TEST_F(CommentTest, WrappedBodyLinesRepeatTheirDecoration)
+{
+   struct deco_wrap_case_t
+   {
+      const char *in;
+      const char *expected;
+   };
+   // the star and the blank after it, also when the blank had to be put in
+   const deco_wrap_case_t cases[] =
+   {
+      { "/*\n * one two three four\n */", "/*\n * one two three\n * four\n */\n" },
+      { "/*\n *one two three four\n */",  "/*\n * one two three\n * four\n */\n" },
+      { "/*\n** one two three four\n*/",   "/*\n** one two three\n** four\n*/\n" },
+   };
+
+   options::cmt_width = 16u;
+
+   for (const deco_wrap_case_t &cs : cases)
+   {
+      SCOPED_TRACE(cs.in);
+      clear_list();
+      bytes.clear();
+      EXPECT_EQ(cs.expected, write_one(CT_COMMENT_MULTI, cs.in));
+   }
+}
+
+
 // ------------------------------------------------------------------------
 // Multi-line comments
 
@@ -617,6 +644,16 @@ TEST_F(CommentTest, DisabledRegionInsideACommentIsCopiedOnce)
    options::cmt_indent_multi = false;
    EXPECT_EQ("/* x\n * *INDENT-OFF*\n *    keep    this   \n * *INDENT-ON*\n *   y\n */\n",
              write_one(CT_COMMENT_MULTI, text));
+
+   // full reflow joins no line with the one that opens the region: the
+   // lines before it are written first
+   clear_list();
+   bytes.clear();
+   options::cmt_indent_multi = true;
+   options::cmt_reflow_mode  = 2u;
+   EXPECT_EQ("/*\n * some text\n * *INDENT-OFF*\n *   keep   this\n * *INDENT-ON*\n * after\n */\n",
+             write_one(CT_COMMENT_MULTI,
+                       "/*\n * some text\n * *INDENT-OFF*\n *   keep   this\n * *INDENT-ON*\n * after\n */"));
 }
 
 
