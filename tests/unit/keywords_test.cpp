@@ -4,6 +4,7 @@
 #include "quorvel.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -101,7 +102,9 @@ protected:
 
    std::string write_file(const std::string &content)
    {
-      std::string name = ::testing::TempDir() + "qvl_kw_" + std::to_string(++m_file_no) + ".txt";
+      // The process id keeps tests that ctest runs side by side off each other's files.
+      std::string name = ::testing::TempDir() + "qvl_kw_" + std::to_string(getpid()) + "_"
+                         + std::to_string(++m_file_no) + ".txt";
       FILE        *fp  = std::fopen(name.c_str(), "wb");
 
       EXPECT_NE(nullptr, fp);
