@@ -6,6 +6,72 @@
 
 #include "chunk_list.h"
 #include "logger.h"
+#include "quorvel.h"
+
+
+namespace
+{
+
+/**
+ * The colon whose search for an earlier 'case' ran last during the token
+ * clean-up, and the 'case' it found (null: none). A later colon at the same
+ * level needs to search back only as far as that colon, so a file with many
+ * such colons is not searched back to its head once per colon. While the
+ * clean-up runs, levels are all 0, no colon is deleted and no chunk becomes
+ * a 'case'; one may stop being one (embedded SQL), which is why a found
+ * 'case' is looked at again before its answer is reused. Other stages search
+ * the whole way.
+ */
+struct case_search_t
+{
+   const chunk_t *colon     = nullptr;
+   std::size_t   level      = 0;
+   chunk_t       *case_seen = nullptr;
+};
+
+case_search_t g_case_search;
+
+
+//! Whether a 'case' stands anywhere before the colon at its level.
+bool case_before(chunk_t *colon)
+{
+   if (cpd.stage != qvl_stage_e::TOKENIZE_CLEANUP)
+   {
+      return(chunk_get_prev_type(colon, CT_CASE, static_cast<int>(colon->level)) != nullptr);
+   }
+   chunk_t *found = nullptr;
+
+   for (chunk_t *pc = chunk_get_prev(colon); pc != nullptr; pc = chunk_get_prev(pc))
+   {
+      if (  pc == g_case_search.colon
+         && pc->level == g_case_search.level
+         && (  g_case_search.case_seen == nullptr
+            || chunk_is_token(g_case_search.case_seen, CT_CASE)))
+      {
+         found = g_case_search.case_seen;
+         break;
+      }
+
+      if (  chunk_is_token(pc, CT_CASE)
+         && pc->level == colon->level)
+      {
+         found = pc;
+         break;
+      }
+   }
+   g_case_search.colon     = colon;
+   g_case_search.level     = colon->level;
+   g_case_search.case_seen = found;
+   return(found != nullptr);
+}
+
+} // namespace
+
+
+void braced_init_list_scan_reset()
+{
+   g_case_search = case_search_t();
+}
 
 
 bool detect_cpp_braced_init_list(chunk_t *pc, chunk_t *next)
@@ -35,7 +101,7 @@ bool detect_cpp_braced_init_list(chunk_t *pc, chunk_t *next)
 
    case CT_COLON:
       // the colon of a case label never starts a list
-      qualifies = chunk_get_prev_type(pc, CT_CASE, static_cast<int>(pc->level)) == nullptr;
+      qualifies = !case_before(pc);
       break;
 
    case CT_BRACE_OPEN:

@@ -900,6 +900,7 @@ void tokenize_cleanup()
    cpd.stage         = qvl_stage_e::TOKENIZE_CLEANUP;
    g_condition_cache = condition_cache_t();
    g_open_angles     = open_angle_cache_t();
+   braced_init_list_scan_reset();
 
    cleanup_squares_and_macro_semicolons();
    cleanup_sql_assign();
@@ -1385,7 +1386,13 @@ void tokenize_cleanup()
 
          chunk_t *tmp = next->next;
 
-         if (tmp != nullptr)
+         if (chunk_is_token(tmp, CT_PAREN_CLOSE))
+         {
+            // '@selector()' names nothing; taking its ')' for a name would
+            // retype everything up to the next ')' of the file
+            set_chunk_parent(tmp, CT_OC_SEL);
+         }
+         else if (tmp != nullptr)
          {
             set_chunk_type(tmp, CT_OC_SEL_NAME);
             set_chunk_parent(tmp, CT_OC_SEL);

@@ -171,6 +171,8 @@ TEST_F(TokenizeCleanupTest, RetypingByNeighbours)
       { LANG_CPP,  "a::b c;",               "a:TYPE :::DC_MEMBER b:TYPE c:WORD ;:SEMICOLON" },
       { LANG_CPP,  "if constexpr (a) {}",   "if:IF constexpr:CONSTEXPR (:PAREN_OPEN a:WORD ):PAREN_CLOSE {:BRACE_OPEN }:BRACE_CLOSE" },
       { LANG_JAVA, "try (R r = f()) {}",    "try:USING_STMT (:PAREN_OPEN R:TYPE r:WORD =:ASSIGN f:WORD (:PAREN_OPEN ):PAREN_CLOSE ):PAREN_CLOSE {:BRACE_OPEN }:BRACE_CLOSE" },
+      // an empty selector names nothing: the code after it keeps its types
+      { LANG_OC,   "s = @selector(); f(b);", "s:WORD =:ASSIGN @selector:OC_SEL (:PAREN_OPEN/OC_SEL ):PAREN_CLOSE/OC_SEL ;:SEMICOLON f:WORD (:PAREN_OPEN b:WORD ):PAREN_CLOSE ;:SEMICOLON" },
    };
 
    for (const clean_case_t &c : cases)
@@ -402,6 +404,51 @@ TEST_F(TokenizeCleanupTest, TrailingReturnTypes)
       tokenize_trailing_return_types();
       EXPECT_STREQ(get_token_name(find("->")->type), c[1]) << c[0];
    }
+}
+
+
+TEST_F(TokenizeCleanupTest, BracedListsInsideDecltype)
+{
+   // the '<' of each statement scans back over the decltype and marks its
+   // list, unless the colon before the brace may be a case label: a 'case'
+   // stands somewhere before it (levels are not known yet)
+   struct case_t
+   {
+      const char  *text;
+      std::size_t brace;
+      c_token_t   parent;
+   };
+   const case_t cases[] =
+   {
+      { "decltype(c ? x : {1}) y; a < b;",                             0, CT_BRACED_INIT_LIST },
+      { "decltype(x = {1}) y; a < b;",                                 0, CT_BRACED_INIT_LIST },
+      { "case 1: decltype(c ? x : {1}) y; a < b;",                     0, CT_NONE             },
+      { "decltype(c ? x : {1}) y; a < b; case 2: decltype(c ? x : {2}) z; a < b;"
+        " decltype(c ? x : {3}) w; a < b;",                           0, CT_BRACED_INIT_LIST },
+      { "decltype(c ? x : {1}) y; a < b; case 2: decltype(c ? x : {2}) z; a < b;"
+        " decltype(c ? x : {3}) w; a < b;",                           1, CT_NONE             },
+      { "decltype(c ? x : {1}) y; a < b; case 2: decltype(c ? x : {2}) z; a < b;"
+        " decltype(c ? x : {3}) w; a < b;",                           2, CT_NONE             },
+   };
+
+   for (const case_t &c : cases)
+   {
+      clean(LANG_CPP, c.text);
+      chunk_t *open = find("{", c.brace);
+      ASSERT_NE(open, nullptr) << c.text;
+      EXPECT_EQ(open->parent_type, c.parent) << c.text << " brace " << c.brace << ": " << describe();
+   }
+
+   // many such statements: the search for a 'case' does not go back to
+   // the head of the file for each of them
+   std::string text;
+
+   for (int i = 0; i < 20000; ++i)
+   {
+      text += "decltype(c ? x : {1}) y; a < b;\n";
+   }
+   clean(LANG_CPP, text);
+   EXPECT_EQ(find("{", 19999)->parent_type, CT_BRACED_INIT_LIST);
 }
 
 
