@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <sys/mman.h>
+
 
 ListManager<chunk_t> g_cl;
 
@@ -78,23 +80,34 @@ private:
       alignas(chunk_t) unsigned char storage[sizeof(chunk_t)];
    };
 
-   static constexpr size_t BLOCK_SLOTS = 512;
+   // One block is one huge page: a big file touches hundreds of megabytes of
+   // chunks, and with small pages the page faults cost more than the parsing.
+   static constexpr size_t BLOCK_BYTES = size_t(2) << 20;
+
+   struct Block;
+   static constexpr size_t BLOCK_SLOTS = (BLOCK_BYTES - sizeof(Block *)) / sizeof(Slot);
 
    struct Block
    {
       Block *next_block;
       Slot  slots[BLOCK_SLOTS];
    };
+   static_assert(sizeof(Block) <= BLOCK_BYTES, "a block must fit its page");
 
 
    bool grow()
    {
-      Block *blk = new (std::nothrow) Block;
+      void *mem = nullptr;
 
-      if (blk == nullptr)
+      if (posix_memalign(&mem, BLOCK_BYTES, sizeof(Block)) != 0)
       {
          return(false);
       }
+#ifdef MADV_HUGEPAGE
+      // only a hint: without transparent huge pages this changes nothing
+      (void)madvise(mem, sizeof(Block), MADV_HUGEPAGE);
+#endif
+      Block *blk = new (mem) Block;
       blk->next_block = m_blocks;
       m_blocks        = blk;
 
