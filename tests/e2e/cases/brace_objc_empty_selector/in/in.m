@@ -1,0 +1,3 @@
+SEL s = @selector();
+int a = (b);
+if (a) { c(); }
