@@ -105,7 +105,13 @@ chunk_t *pawn_process_variable(chunk_t *start)
          }
          return(pc);
       }
-      prev = pc;
+
+      // a line end is no statement end of its own: after a line that goes on
+      // ('+' at its end) and a comment line, the code before both decides
+      if (!chunk_is_newline(pc))
+      {
+         prev = pc;
+      }
    }
    return(nullptr);
 }

@@ -845,6 +845,24 @@ TEST_F(BraceTest, PawnPrescan)
    chunk_t *vclose = find_type(CT_VBRACE_CLOSE);
    ASSERT_NE(vclose, nullptr);
    EXPECT_EQ(vclose->level, 0U);
+
+   // the one virtual semicolon of a declaration goes after its last code
+   const char *decls[][2] =
+   {
+      { "new x = 1 +\n  2\n",          "2" },
+      { "new x = 1 +\n// why\n  2\n",  "2" },
+      { "new x = 1 +\n\n/* a */\n 2\n", "2" },
+      { "const y = 4\n",               "4" },
+   };
+
+   for (const auto &d : decls)
+   {
+      parse(LANG_PAWN, d[0]);
+      chunk_t *semi = find_type(CT_VSEMICOLON);
+      ASSERT_NE(semi, nullptr) << d[0];
+      EXPECT_EQ(plain(chunk_get_prev_nc(semi)), d[1]) << d[0];
+      EXPECT_EQ(find_type(CT_VSEMICOLON, 1), nullptr) << d[0];
+   }
 }
 
 
