@@ -99,13 +99,13 @@ private:
    {
       void *mem = nullptr;
 
-      if (posix_memalign(&mem, BLOCK_BYTES, sizeof(Block)) != 0)
+      if (posix_memalign(&mem, BLOCK_BYTES, BLOCK_BYTES) != 0)
       {
          return(false);
       }
 #ifdef MADV_HUGEPAGE
       // only a hint: without transparent huge pages this changes nothing
-      (void)madvise(mem, sizeof(Block), MADV_HUGEPAGE);
+      (void)madvise(mem, BLOCK_BYTES, MADV_HUGEPAGE);
 #endif
       Block *blk = new (mem) Block;
       blk->next_block = m_blocks;
