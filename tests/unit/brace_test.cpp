@@ -11,9 +11,10 @@
 #include "tokenize.h"
 #include "tokenize_cleanup.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,29 +25,8 @@ namespace
 namespace options = quorvel::options;
 
 
-void clear_list()
-{
-   chunk_t *pc = g_cl.GetHead();
-
-   while (pc != nullptr)
-   {
-      chunk_t *next = pc->next;
-      chunk_del(pc);
-      pc = next;
-   }
-}
-
-
-std::string plain(const chunk_t *pc)
-{
-   std::string res;
-
-   for (std::size_t idx = 0; idx < pc->len(); idx++)
-   {
-      res.push_back(static_cast<char>(pc->str[idx]));
-   }
-   return(res);
-}
+using test_support::clear_chunk_list;
+using test_support::plain;
 
 
 /**
@@ -66,14 +46,14 @@ protected:
    {
       m_lang   = cpd.lang_flags;
       m_errors = cpd.error_count;
-      clear_list();
+      clear_chunk_list();
       cpd.error_count = 0;
    }
 
 
    void TearDown() override
    {
-      clear_list();
+      clear_chunk_list();
       cpd.lang_flags  = m_lang;
       cpd.error_count = m_errors;
 
@@ -90,19 +70,7 @@ protected:
 
    void parse(std::size_t lang, const std::string &text)
    {
-      clear_list();
-      cpd.lang_flags            = lang;
-      cpd.processing_disabled   = false;
-      cpd.directive_type        = CT_NONE;
-      cpd.directive_token_count = 0;
-
-      std::deque<int> cps;
-
-      for (const char ch : text)
-      {
-         cps.push_back(static_cast<unsigned char>(ch));
-      }
-      tokenize(cps, nullptr);
+      test_support::tokenize_text(lang, text);
       tokenize_cleanup();
       brace_cleanup();
 
@@ -116,18 +84,7 @@ protected:
    //! The n-th chunk (from 0) whose text is text.
    chunk_t *find(const std::string &text, std::size_t n = 0)
    {
-      for (chunk_t *pc = g_cl.GetHead(); pc != nullptr; pc = pc->next)
-      {
-         if (plain(pc) == text)
-         {
-            if (n == 0)
-            {
-               return(pc);
-            }
-            --n;
-         }
-      }
-      return(nullptr);
+      return(test_support::find_chunk(text, n));
    }
 
 

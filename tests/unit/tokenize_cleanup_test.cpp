@@ -8,9 +8,10 @@
 #include "quorvel.h"
 #include "tokenize.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,29 +21,8 @@ namespace
 namespace options = quorvel::options;
 
 
-void clear_list()
-{
-   chunk_t *pc = g_cl.GetHead();
-
-   while (pc != nullptr)
-   {
-      chunk_t *next = pc->next;
-      chunk_del(pc);
-      pc = next;
-   }
-}
-
-
-std::string plain(const chunk_t *pc)
-{
-   std::string res;
-
-   for (std::size_t idx = 0; idx < pc->len(); idx++)
-   {
-      res.push_back(static_cast<char>(pc->str[idx]));
-   }
-   return(res);
-}
+using test_support::clear_chunk_list;
+using test_support::plain;
 
 
 class TokenizeCleanupTest : public ::testing::Test
@@ -58,14 +38,14 @@ protected:
    {
       m_lang   = cpd.lang_flags;
       m_errors = cpd.error_count;
-      clear_list();
+      clear_chunk_list();
       cpd.error_count = 0;
    }
 
 
    void TearDown() override
    {
-      clear_list();
+      clear_chunk_list();
       cpd.lang_flags  = m_lang;
       cpd.error_count = m_errors;
       options::tok_split_gte.reset();
@@ -74,19 +54,7 @@ protected:
 
    void clean(std::size_t lang, const std::string &text)
    {
-      clear_list();
-      cpd.lang_flags            = lang;
-      cpd.processing_disabled   = false;
-      cpd.directive_type        = CT_NONE;
-      cpd.directive_token_count = 0;
-
-      std::deque<int> cps;
-
-      for (const char ch : text)
-      {
-         cps.push_back(static_cast<unsigned char>(ch));
-      }
-      tokenize(cps, nullptr);
+      test_support::tokenize_text(lang, text);
       tokenize_cleanup();
    }
 
@@ -121,18 +89,7 @@ protected:
 
    chunk_t *find(const std::string &text, std::size_t n = 0)
    {
-      for (chunk_t *pc = g_cl.GetHead(); pc != nullptr; pc = pc->next)
-      {
-         if (plain(pc) == text)
-         {
-            if (n == 0)
-            {
-               return(pc);
-            }
-            --n;
-         }
-      }
-      return(nullptr);
+      return(test_support::find_chunk(text, n));
    }
 
 

@@ -6,6 +6,8 @@
 #include "options.h"
 #include "quorvel.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,16 +22,8 @@ namespace
 namespace options = quorvel::options;
 
 
-std::deque<int> code_points(const std::string &text)
-{
-   std::deque<int> res;
-
-   for (const char ch : text)
-   {
-      res.push_back(static_cast<unsigned char>(ch));
-   }
-   return(res);
-}
+using test_support::clear_chunk_list;
+using test_support::code_points;
 
 
 //! The chunk's text as plain bytes (code points above 127 as "<U+hex>").
@@ -53,19 +47,6 @@ std::string plain(const chunk_t *pc)
       }
    }
    return(res);
-}
-
-
-void clear_list()
-{
-   chunk_t *pc = g_cl.GetHead();
-
-   while (pc != nullptr)
-   {
-      chunk_t *next = pc->next;
-      chunk_del(pc);
-      pc = next;
-   }
 }
 
 
@@ -120,7 +101,7 @@ protected:
    {
       m_lang   = cpd.lang_flags;
       m_errors = cpd.error_count;
-      clear_list();
+      clear_chunk_list();
       reset_file_state();
       cpd.error_count = 0;
       cpd.lang_flags  = LANG_C;
@@ -129,7 +110,7 @@ protected:
 
    void TearDown() override
    {
-      clear_list();
+      clear_chunk_list();
       reset_file_state();
       cpd.lang_flags  = m_lang;
       cpd.error_count = m_errors;
@@ -162,10 +143,8 @@ protected:
    //! Tokenizes text as language lang and describes the list.
    std::string run(std::size_t lang, const std::string &text)
    {
-      clear_list();
       reset_file_state();
-      cpd.lang_flags = lang;
-      tokenize(code_points(text), nullptr);
+      test_support::tokenize_text(lang, text);
       return(describe());
    }
 
@@ -420,12 +399,12 @@ TEST_F(TokenizeTest, StringParentTypes)
 TEST_F(TokenizeTest, NonAsciiCodePoints)
 {
    // '-' before an e-acute: the punctuator alone, then a word
-   clear_list();
+   clear_chunk_list();
    tokenize(std::deque<int>{ '-', 0xE9, 'x' }, nullptr);
    EXPECT_EQ("MINUS -|WORD <U+E9>x", describe());
 
    // a code point above 127 after the first character: never a keyword
-   clear_list();
+   clear_chunk_list();
    tokenize(std::deque<int>{ 'i', 'n', 't', ' ', 'i', 0x3B1 }, nullptr);
    EXPECT_EQ("TYPE int|WORD i<U+3B1>", describe());
 }
@@ -834,15 +813,7 @@ TEST_F(TokenizeTest, InvalidRegularExpressionIsReportedOnce)
    EXPECT_EQ(2, cpd.error_count);
 
    log_flush(true);
-   std::rewind(log);
-   std::string text;
-   char        buf[512];
-   std::size_t got;
-
-   while ((got = std::fread(buf, 1, sizeof(buf), log)) > 0)
-   {
-      text.append(buf, got);
-   }
+   const std::string text = test_support::read_stream(log);
    std::fclose(log);
    log_init(old_file);
    log_set_mask(mask);
