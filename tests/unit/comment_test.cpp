@@ -12,6 +12,8 @@
 #include "output_comment.h"
 #include "quorvel.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,29 +28,20 @@ using namespace quorvel;
 namespace
 {
 
+using test_support::clear_chunk_list;
+
+
 class CommentTest : public ::testing::Test
 {
 protected:
    void SetUp() override
    {
       register_options();
-      clear_list();
+      clear_chunk_list();
       saved_bout           = cpd.bout;
       saved_lang           = cpd.lang_flags;
       saved_errors         = cpd.error_count;
-      cpd.bout             = &bytes;
-      cpd.output_stream    = nullptr;
-      cpd.newline          = "\n";
-      cpd.enc              = ENC_UTF8;
-      cpd.bom              = false;
-      cpd.frag_offset      = 0;
-      cpd.tracking_file    = nullptr;
-      cpd.last_char        = 0;
-      cpd.pending_spaces   = 0;
-      cpd.column           = 1;
-      cpd.at_line_start    = 1;
-      cpd.write_blanks_now = false;
-      cpd.expand_tabs      = false;
+      test_support::capture_output(bytes);
       cpd.lang_flags       = LANG_C;
       cpd.error_count      = 0;
       clear_reflow_fold_regex_map();
@@ -56,28 +49,13 @@ protected:
 
    void TearDown() override
    {
-      clear_list();
+      clear_chunk_list();
       cpd.bout        = saved_bout;
       cpd.lang_flags  = saved_lang;
       cpd.error_count = saved_errors;
       cpd.reflow_fold_regex_file = file_mem();
-
-      for (std::size_t g = 0; OptionGroup *group = get_option_group(g); g++)
-      {
-         for (GenericOption *opt : group->options)
-         {
-            opt->reset();
-         }
-      }
+      test_support::reset_all_options();
       clear_reflow_fold_regex_map();
-   }
-
-   static void clear_list()
-   {
-      while (chunk_t *pc = chunk_get_head())
-      {
-         chunk_del(pc);
-      }
    }
 
    //! Appends a chunk at the tail; the column_indent is the column.
@@ -162,7 +140,7 @@ TEST_F(CommentTest, CppStartSpacingAddsForcesAndRemoves)
    for (const cpp_case_t &cs : cases)
    {
       SCOPED_TRACE(cs.in);
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       options::sp_cmt_cpp_start = cs.sp;
       EXPECT_EQ(cs.expected, write_one(CT_COMMENT_CPP, cs.in));
@@ -177,7 +155,7 @@ TEST_F(CommentTest, CppRegionMarkerFollowsItsOwnOption)
    EXPECT_EQ("//BEGIN x\n", write_one(CT_COMMENT_CPP, "//   BEGIN x"));
 
    // After code on the same input line it is no region marker.
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    add(CT_WORD, "a", 1);
    add(CT_COMMENT_CPP, "//END", 3, CT_COMMENT_END);
@@ -211,11 +189,11 @@ TEST_F(CommentTest, CppDoxygenAndQtOpenersBelongToTheLeadIn)
    for (const cpp_case_t &cs : cases)
    {
       SCOPED_TRACE(cs.in);
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       EXPECT_EQ(cs.expected, write_one(CT_COMMENT_CPP, cs.in));
    }
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::sp_cmt_cpp_doxygen = false;
    options::sp_cmt_cpp_qttr    = true;
@@ -229,7 +207,7 @@ TEST_F(CommentTest, CppToCKeepsTheTextFromClosingTheComment)
    options::sp_cmt_cpp_start = IARF_ADD;
    EXPECT_EQ("/* a * / b / * c */\n", write_one(CT_COMMENT_CPP, "//a */ b /* c"));
 
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::sp_cmt_cpp_start = IARF_IGNORE;
    EXPECT_EQ("/*x */\n", write_one(CT_COMMENT_CPP, "//x"));
@@ -255,7 +233,7 @@ TEST_F(CommentTest, CppGroupBecomesOneCComment)
    for (const group_case_t &cs : cases)
    {
       SCOPED_TRACE(cs.expected);
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       options::cmt_cpp_to_c     = true;
       options::cmt_cpp_group    = true;
@@ -288,7 +266,7 @@ TEST_F(CommentTest, CGroupMergesOnlyNeighboursAtTheSameColumn)
    EXPECT_EQ("  /* one\n     two*/\n", out());
 
    // a blank line between: written separately
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    add(CT_COMMENT, "/* one */", 1, CT_COMMENT_WHOLE);
    add_nl(2);
@@ -298,7 +276,7 @@ TEST_F(CommentTest, CGroupMergesOnlyNeighboursAtTheSameColumn)
    EXPECT_EQ("/* one */\n\n/* two */\n", out());
 
    // another column: written separately
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    add(CT_COMMENT, "/* one */", 1, CT_COMMENT_WHOLE);
    add_nl();
@@ -308,7 +286,7 @@ TEST_F(CommentTest, CGroupMergesOnlyNeighboursAtTheSameColumn)
    EXPECT_EQ("/* one */\n    /* two */\n", out());
 
    // a trailing comment takes the one further right on the next line
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::cmt_star_cont = true;
    add(CT_WORD, "x;", 1);
@@ -341,7 +319,7 @@ TEST_F(CommentTest, ColumnOneCommentStaysUnlessInserted)
    // the passes put it at column 5; it stood in column 1
    EXPECT_EQ("/* a */\n", write_one(CT_COMMENT, "/* a */", 5, 1));
 
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    chunk_t *pc = add(CT_COMMENT, "/* a */", 5, CT_COMMENT_WHOLE, 1);
    pc->flags |= PCF_INSERTED;
@@ -349,7 +327,7 @@ TEST_F(CommentTest, ColumnOneCommentStaysUnlessInserted)
    output_text(nullptr);
    EXPECT_EQ("    /* a */\n", out());
 
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::indent_col1_comment = true;
    EXPECT_EQ("    /* a */\n", write_one(CT_COMMENT, "/* a */", 5, 1));
@@ -374,7 +352,7 @@ TEST_F(CommentTest, CommentsWithTabsGoToTabStops)
 
    for (const tab_case_t &cs : cases)
    {
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       add(CT_WORD, "x;", 1);
       chunk_t *pc = add(CT_COMMENT, "/* c */", cs.column, CT_COMMENT_END);
@@ -409,7 +387,7 @@ TEST_F(CommentTest, WrapsAtTheWidthNotBefore)
    for (const wrap_case_t &cs : cases)
    {
       SCOPED_TRACE(cs.expected);
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       options::cmt_width       = cs.width;
       options::cmt_reflow_mode = cs.mode;
@@ -438,7 +416,7 @@ TEST_F(CommentTest, WrapNeedsTwoCharactersAndNeverUsesATab)
    for (const short_case_t &cs : cases)
    {
       SCOPED_TRACE(cs.in);
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       options::cmt_width = cs.width;
       EXPECT_EQ(cs.expected, write_one(CT_COMMENT_CPP, cs.in));
@@ -476,7 +454,7 @@ TEST_F(CommentTest, WrappedBodyLinesRepeatTheirDecoration)
    for (const deco_wrap_case_t &cs : cases)
    {
       SCOPED_TRACE(cs.in);
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       EXPECT_EQ(cs.expected, write_one(CT_COMMENT_MULTI, cs.in));
    }
@@ -582,7 +560,7 @@ TEST_F(CommentTest, MultiLineDecorationsAndStars)
    EXPECT_EQ("/*\n *  body\n *\n * word\n */\n",
              write_one(CT_COMMENT_MULTI, "/*\n   *  body   \n *\n *word\n */"));
 
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::cmt_star_cont = true;
    // undecorated lines get the continuation text, empty ones its trimmed form
@@ -603,7 +581,7 @@ TEST_F(CommentTest, MultiLineBodyMovesWithTheComment)
    EXPECT_EQ("x;\n/* a\n   b */\n", out());
 
    // moved 2 to the right: the body keeps its place relative to the opener
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    add(CT_COMMENT_MULTI, "/* a\n         b */", 7, CT_COMMENT_WHOLE, 5);
    add_nl();
@@ -611,7 +589,7 @@ TEST_F(CommentTest, MultiLineBodyMovesWithTheComment)
    EXPECT_EQ("      /* a\n           b */\n", out());
 
    // never closer than three columns right of the opener
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    add(CT_COMMENT_MULTI, "/* a\nb */", 5, CT_COMMENT_WHOLE, 5);
    add_nl();
@@ -639,7 +617,7 @@ TEST_F(CommentTest, DisabledRegionInsideACommentIsCopiedOnce)
    EXPECT_EQ("/* x\n * *INDENT-OFF*\n *    keep    this   \n * *INDENT-ON*\n *   y\n */\n",
              write_one(CT_COMMENT_MULTI, text));
 
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::cmt_indent_multi = false;
    EXPECT_EQ("/* x\n * *INDENT-OFF*\n *    keep    this   \n * *INDENT-ON*\n *   y\n */\n",
@@ -647,7 +625,7 @@ TEST_F(CommentTest, DisabledRegionInsideACommentIsCopiedOnce)
 
    // full reflow joins no line with the one that opens the region: the
    // lines before it are written first
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::cmt_indent_multi = true;
    options::cmt_reflow_mode  = 2u;
@@ -668,7 +646,7 @@ TEST_F(CommentTest, SimpleWriterOnlyShiftsLines)
    EXPECT_EQ("    /* a\n          b\n   */\n", out());
 
    // after code: its body lines stay at their input columns
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    add(CT_WORD, "x;", 1);
    add(CT_COMMENT_MULTI, "/* a\n      b */", 6, CT_COMMENT_END, 4);
@@ -745,7 +723,7 @@ TEST_F(CommentTest, FoldPatternsNeverJoinTheOpenerOrTheCloser)
    options::cmt_reflow_mode = 2u;
    EXPECT_EQ("/*\n * a b\n */\n", write_one(CT_COMMENT_MULTI, "/*\n * a\n * b\n */"));
 
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    EXPECT_EQ("/* a b c\n */\n", write_one(CT_COMMENT_MULTI, "/* a\n * b\n * c\n */"));
 }
@@ -889,7 +867,7 @@ TEST_F(CommentTest, ParamNamesAndDescriptionsLineUp)
                        "/**\n * @param a first\n *   @param   abcdefgh   second\n */"));
 
    // a longer tag widens the name column for all, and the descriptions follow
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    EXPECT_EQ("/**\n"
              " * @param  a first\n"
@@ -903,7 +881,7 @@ TEST_F(CommentTest, ParamNamesAndDescriptionsLineUp)
    EXPECT_EQ(8u, name_offset);   // "@param" + 1, + 1 blank before the tag
    EXPECT_EQ(13u, desc_offset);  // + 1 + "a, b"
 
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::cmt_sp_before_doxygen_javadoc_tags = 2u;
    EXPECT_EQ("/**\n"
@@ -942,7 +920,7 @@ TEST_F(CommentTest, KeywordsReplacedOnlyWhileAnInsertFileIsNamed)
    cpd.filename = "dir/name.c";
    EXPECT_EQ("// $(filename)\n", write_one(CT_COMMENT_CPP, "// $(filename)"));
 
-   clear_list();
+   clear_chunk_list();
    bytes.clear();
    options::cmt_insert_file_header = std::string("hdr.txt");
    EXPECT_EQ("/*\n * name.c\n */\n", write_one(CT_COMMENT_MULTI, "/*\n * $(filename)\n */"));

@@ -8,6 +8,8 @@
 #include "output.h"
 #include "quorvel.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,46 +23,29 @@ using namespace quorvel;
 namespace
 {
 
+using test_support::clear_chunk_list;
+
+
 class OutputTest : public ::testing::Test
 {
 protected:
    void SetUp() override
    {
-      clear_list();
+      clear_chunk_list();
       saved_bout            = cpd.bout;
-      cpd.bout              = &bytes;
-      cpd.output_stream     = nullptr;
-      cpd.newline           = "\n";
-      cpd.enc               = ENC_UTF8;
-      cpd.bom               = false;
-      cpd.frag_offset       = 0;
-      cpd.tracking_file     = nullptr;
-      cpd.last_char         = 0;
-      cpd.pending_spaces    = 0;
-      cpd.column            = 1;
-      cpd.at_line_start     = 1;
-      cpd.write_blanks_now  = false;
-      cpd.expand_tabs       = false;
+      test_support::capture_output(bytes);
       options::indent_with_tabs = 0u;
    }
 
    void TearDown() override
    {
-      clear_list();
+      clear_chunk_list();
       cpd.bout          = saved_bout;
       cpd.tracking_file = nullptr;
       options::indent_with_tabs.reset();
       options::sp_before_nl_cont.reset();
       options::output_tab_size.reset();
       options::align_keep_tabs.reset();
-   }
-
-   static void clear_list()
-   {
-      while (chunk_t *pc = chunk_get_head())
-      {
-         chunk_del(pc);
-      }
    }
 
    //! Appends a chunk at the tail.
@@ -141,7 +126,7 @@ TEST_F(OutputTest, BackslashNewlineFollowsSpBeforeNlCont)
 
    for (const nl_cont_case_t &cs : cases)
    {
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       options::sp_before_nl_cont = cs.sp;
       add(CT_WORD, "a", 1);
@@ -206,7 +191,7 @@ TEST_F(OutputTest, TabsInsideALineOnlyBeforeAlignedChunksNotOneBlankAway)
 
    for (const inline_tab_case_t &cs : cases)
    {
-      clear_list();
+      clear_chunk_list();
       bytes.clear();
       cpd.column        = 1;
       cpd.at_line_start = 1;
