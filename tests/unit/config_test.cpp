@@ -6,6 +6,8 @@
 #include "quorvel.h"
 #include "quorvel_types.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,16 +24,7 @@ using namespace quorvel;
 namespace
 {
 
-void reset_all_options()
-{
-   for (size_t g = 0; get_option_group(g) != nullptr; ++g)
-   {
-      for (GenericOption *opt : get_option_group(g)->options)
-      {
-         opt->reset();
-      }
-   }
-}
+using test_support::reset_all_options;
 
 
 std::vector<GenericOption *> all_options()

@@ -3,6 +3,8 @@
 #include "chunk_list.h"
 #include "options.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,10 +28,7 @@ public:
 
    static void clear()
    {
-      while (chunk_t *pc = chunk_get_head())
-      {
-         chunk_del(pc);
-      }
+      test_support::clear_chunk_list();
    }
 
    //! Appends a chunk `gap` columns after the previous one on the line.
@@ -90,14 +89,7 @@ protected:
    {
       register_options();
       SampleList::clear();
-
-      for (std::size_t g = 0; get_option_group(g) != nullptr; ++g)
-      {
-         for (auto *opt : get_option_group(g)->options)
-         {
-            opt->reset();
-         }
-      }
+      test_support::reset_all_options();
    }
 
    void TearDown() override

@@ -4,6 +4,8 @@
 #include "options.h"
 #include "quorvel_types.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,16 +15,7 @@ using namespace quorvel;
 namespace
 {
 
-void reset_all_options()
-{
-   for (size_t g = 0; get_option_group(g) != nullptr; ++g)
-   {
-      for (GenericOption *opt : get_option_group(g)->options)
-      {
-         opt->reset();
-      }
-   }
-}
+using test_support::reset_all_options;
 
 
 class OptionTest : public ::testing::Test

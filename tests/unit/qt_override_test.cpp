@@ -2,6 +2,8 @@
 
 #include "options.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,25 +21,14 @@ protected:
    {
       register_options();
       end_options_for_QT_file();
-      reset_all();
+      test_support::reset_all_options();
       options::use_options_overriding_for_qt_macros = true;
    }
 
    void TearDown() override
    {
       end_options_for_QT_file();
-      reset_all();
-   }
-
-   static void reset_all()
-   {
-      for (std::size_t g = 0; get_option_group(g) != nullptr; ++g)
-      {
-         for (auto *opt : get_option_group(g)->options)
-         {
-            opt->reset();
-         }
-      }
+      test_support::reset_all_options();
    }
 
    //! The text of every registered option, to prove nothing else moved.

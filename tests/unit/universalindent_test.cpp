@@ -2,6 +2,8 @@
 
 #include "options.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,23 +24,12 @@ protected:
    void SetUp() override
    {
       register_options();
-      reset_all();
+      test_support::reset_all_options();
    }
 
    void TearDown() override
    {
-      reset_all();
-   }
-
-   static void reset_all()
-   {
-      for (auto *g : get_option_groups())
-      {
-         for (auto *opt : g->options)
-         {
-            opt->reset();
-         }
-      }
+      test_support::reset_all_options();
    }
 
    //! The whole export as text.
