@@ -9,6 +9,8 @@
 #include "quorvel.h"
 #include "space.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -183,13 +185,7 @@ protected:
 
    void TearDown() override
    {
-      chunk_t *pc = chunk_get_head();
-
-      while (pc != nullptr)
-      {
-         chunk_del(pc);
-         pc = chunk_get_head();
-      }
+      test_support::clear_chunk_list();
       cpd.lang_flags  = saved_lang;
       cpd.stage       = saved_stage;
       cpd.frag_offset = saved_frag;
@@ -273,16 +269,7 @@ public:
    std::string text()
    {
       log_flush(false);
-      std::fflush(m_file);
-      std::rewind(m_file);
-      std::string res;
-      int         ch;
-
-      while ((ch = std::fgetc(m_file)) != EOF)
-      {
-         res += static_cast<char>(ch);
-      }
-      return(res);
+      return(test_support::read_stream(m_file));
    }
 
 private:

@@ -3,6 +3,8 @@
 #include "logger.h"
 #include "quorvel.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,22 +15,7 @@
 namespace
 {
 
-std::string read_all(FILE *fp)
-{
-   std::string res;
-   char        buf[512];
-
-   std::fflush(fp);
-   std::rewind(fp);
-
-   size_t got;
-
-   while ((got = std::fread(buf, 1, sizeof(buf), fp)) > 0)
-   {
-      res.append(buf, got);
-   }
-   return(res);
-}
+using test_support::read_stream;
 
 
 //! Keeps the run state, the user keywords and the log as the test found them.
@@ -78,7 +65,7 @@ protected:
    std::string captured()
    {
       log_flush(false);
-      return(read_all(m_capture));
+      return(read_stream(m_capture));
    }
 
    void stop_log_capture()
@@ -391,7 +378,7 @@ TEST_F(KeywordsTest, PrintKeywordsWritesDirectivesInByteOrder)
    FILE *fp = std::tmpfile();
    ASSERT_NE(nullptr, fp);
    print_keywords(fp);
-   const std::string out = read_all(fp);
+   const std::string out = read_stream(fp);
    std::fclose(fp);
 
    const std::string expect =

@@ -1,5 +1,7 @@
 #include "quorvel.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,14 +35,7 @@ std::string printed_extensions()
 
    EXPECT_NE(nullptr, fp);
    print_extensions(fp);
-   std::rewind(fp);
-   std::string res;
-   int         ch;
-
-   while ((ch = std::fgetc(fp)) != EOF)
-   {
-      res += static_cast<char>(ch);
-   }
+   const std::string res = test_support::read_stream(fp);
    std::fclose(fp);
    return(res);
 }

@@ -6,6 +6,8 @@
 #include "pcf_flags.h"
 #include "quorvel_types.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,15 +38,8 @@ public:
    //! What the stream holds now (without flushing the log buffer).
    std::string written()
    {
-      std::fflush(m_file);
-      std::rewind(m_file);
-      std::string out;
-      int         ch;
+      const std::string out = test_support::read_stream(m_file);
 
-      while ((ch = std::fgetc(m_file)) != EOF)
-      {
-         out += static_cast<char>(ch);
-      }
       std::fseek(m_file, 0, SEEK_END);
       return(out);
    }
