@@ -1468,6 +1468,30 @@ void write_disabled_region(const qvl_text &str, std::size_t from, std::size_t to
 }
 
 
+/**
+ * When the character just read (at idx - 1) stands between a disable and an
+ * enable marker, writes the text from there up to the enable marker as it
+ * stands, each character once, moves idx to the enable marker, finds the
+ * next pair of markers and returns true.
+ */
+bool skip_disabled_region(const qvl_text &str, std::size_t &idx, int &disable_pos, int &enable_pos)
+{
+   if (  disable_pos >= 0
+      && disable_pos <= static_cast<int>(idx - 1)
+      && static_cast<int>(idx - 1) < enable_pos)
+   {
+      const std::size_t from = (static_cast<std::size_t>(disable_pos) > idx - 1)
+                               ? static_cast<std::size_t>(disable_pos) : idx - 1;
+      write_disabled_region(str, from, static_cast<std::size_t>(enable_pos));
+      idx         = static_cast<std::size_t>(enable_pos);
+      disable_pos = find_disable_processing_comment_marker(str, idx);
+      enable_pos  = find_enable_processing_comment_marker(str, idx);
+      return(true);
+   }
+   return(false);
+}
+
+
 //! A line's first character makes it a decorated line (" * text", "| text").
 bool begins_with_decoration(const line_t &line)
 {
@@ -1552,18 +1576,9 @@ void output_comment_multi(chunk_t *pc)
    {
       int ch = str[cmt_idx++];
 
-      if (  disable_pos >= 0
-         && disable_pos <= static_cast<int>(cmt_idx - 1)
-         && static_cast<int>(cmt_idx - 1) < enable_pos)
+      if (skip_disabled_region(str, cmt_idx, disable_pos, enable_pos))
       {
-         // Written as it stands, each character once.
-         const std::size_t from = (static_cast<std::size_t>(disable_pos) > cmt_idx - 1)
-                                  ? static_cast<std::size_t>(disable_pos) : cmt_idx - 1;
-         write_disabled_region(str, from, static_cast<std::size_t>(enable_pos));
-         cmt_idx     = static_cast<std::size_t>(enable_pos);
-         disable_pos = find_disable_processing_comment_marker(str, cmt_idx);
-         enable_pos  = find_enable_processing_comment_marker(str, cmt_idx);
-         line_count  = 0;
+         line_count = 0;
          continue;
       }
 
@@ -1868,16 +1883,8 @@ void output_comment_multi_simple(chunk_t *pc)
    {
       int ch = str[cmt_idx++];
 
-      if (  disable_pos >= 0
-         && disable_pos <= static_cast<int>(cmt_idx - 1)
-         && static_cast<int>(cmt_idx - 1) < enable_pos)
+      if (skip_disabled_region(str, cmt_idx, disable_pos, enable_pos))
       {
-         const std::size_t from = (static_cast<std::size_t>(disable_pos) > cmt_idx - 1)
-                                  ? static_cast<std::size_t>(disable_pos) : cmt_idx - 1;
-         write_disabled_region(str, from, static_cast<std::size_t>(enable_pos));
-         cmt_idx     = static_cast<std::size_t>(enable_pos);
-         disable_pos = find_disable_processing_comment_marker(str, cmt_idx);
-         enable_pos  = find_enable_processing_comment_marker(str, cmt_idx);
          line.clear();
          continue;
       }
