@@ -498,9 +498,21 @@ void remove_pending_tmp()
 }
 
 
+//! Removes and forgets every pending temporary file at a normal exit; unlike
+//! the signal path it may free the names.
 void at_exit_cleanup()
 {
-   remove_pending_tmp();
+   for (int slot = 0; slot < PENDING_SLOTS; slot++)
+   {
+      char *name = s_pending_tmp[slot];
+
+      if (name != nullptr)
+      {
+         s_pending_tmp[slot] = nullptr;
+         unlink(name);
+         std::free(name);
+      }
+   }
 }
 
 
@@ -1833,7 +1845,7 @@ int quorvel_run(int argc, char *argv[])
 void quorvel_fatal_exit(int status)
 {
    log_flush(true);
-   remove_pending_tmp();
+   at_exit_cleanup();
    std::fflush(stdout);
    std::exit(status);
 }
