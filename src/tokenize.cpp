@@ -1247,6 +1247,7 @@ bool parse_number(tok_ctx &ctx, chunk_t &pc)
    }
    bool is_float = false;
    bool is_hex_number = false;
+   const std::size_t start_len = pc.len();
 
    // the integer part
    if (  ctx.peek() == '0'
@@ -1318,7 +1319,8 @@ bool parse_number(tok_ctx &ctx, chunk_t &pc)
    if (  ctx.peek() == '.'
       && ctx.peek(1) != '.')
    {
-      // a member call on a number such as 1.max(2) ends the number before the '.'
+      // a member call on a number such as 1.max(2) ends the number before the '.';
+      // a number that starts with the '.' (such as .5) has nothing before it to end
       std::size_t word_end = 1;
 
       while (CharTable::IsKw2(ctx.peek(word_end)))
@@ -1326,7 +1328,8 @@ bool parse_number(tok_ctx &ctx, chunk_t &pc)
          word_end++;
       }
 
-      if (ctx.peek(word_end) == '(')
+      if (  ctx.peek(word_end) == '('
+         && pc.len() > start_len)
       {
          set_type(pc, CT_NUMBER);
          return(true);

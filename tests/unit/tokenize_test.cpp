@@ -214,6 +214,7 @@ const token_case_t token_cases[] =
    { LANG_C,    ".5",                     "NUMBER_FP .5" },
    { LANG_D,    "1..5",                   "NUMBER 1|RANGE ..|NUMBER 5" },
    { LANG_CPP,  "1.max(2)",               "NUMBER 1|DOT .|WORD max|PAREN_OPEN (|NUMBER 2|PAREN_CLOSE )" },
+   { LANG_C,    ".5(",                    "NUMBER_FP .5|PAREN_OPEN (" },
    { LANG_OC,   "@42",                    "NUMBER @42" },
    { LANG_C,    "0B11u",                  "NUMBER 0B11u" },
    { LANG_C,    "0x1p-3",                 "NUMBER_FP 0x1p-3" },
