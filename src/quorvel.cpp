@@ -560,6 +560,13 @@ bool open_output(const std::string &name, out_target_t &out)
    out.name       = name;
    out.final_name = name;
 
+   // An empty name names no file: a temporary file beside it would be
+   // created in the working folder and could never be renamed.
+   if (name.empty())
+   {
+      errno = ENOENT;
+      return(false);
+   }
    struct stat st;
    const bool  exists = (stat(name.c_str(), &st) == 0);
 
