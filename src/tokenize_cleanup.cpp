@@ -703,7 +703,7 @@ void cleanup_squares_and_macro_semicolons()
 }
 
 
-//! Pass 2: ':' '=' become one ':='.
+//! Pass 2: ':' '=' become one ':='; a compound assignment such as '-=' after a ':' stays apart.
 void cleanup_sql_assign()
 {
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
@@ -714,7 +714,8 @@ void cleanup_sql_assign()
       }
       chunk_t *next = chunk_get_next_ncnnl(pc);
 
-      if (chunk_is_token(next, CT_ASSIGN))
+      if (  chunk_is_token(next, CT_ASSIGN)
+         && chunk_is_str(next, "=", 1))
       {
          pc->str          = ":=";
          pc->orig_col_end = next->orig_col_end;

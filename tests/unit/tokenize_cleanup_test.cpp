@@ -112,6 +112,7 @@ TEST_F(TokenizeCleanupTest, RetypingByNeighbours)
    {
       { LANG_C,    "a [ ] b",               "a:WORD []:TSQUARE b:WORD" },
       { LANG_C,    "a := b",                "a:WORD :=:SQL_ASSIGN b:WORD" },
+      { LANG_C,    "a : -= b",              "a:WORD ::COLON -=:ASSIGN b:WORD" },
       { LANG_C,    "struct foo x;",         "struct:STRUCT foo:TYPE x:WORD ;:SEMICOLON" },
       { LANG_CPP,  "enum class E {};",      "enum:ENUM class:ENUM_CLASS E:TYPE {:BRACE_OPEN }:BRACE_CLOSE ;:SEMICOLON" },
       { LANG_C,    "int *p;",               "int:TYPE *:PTR_TYPE p:WORD ;:SEMICOLON" },
