@@ -1385,7 +1385,9 @@ void tokenize_cleanup()
       {
          set_chunk_parent(next, CT_OC_SEL);
 
-         chunk_t *tmp = next->next;
+         // a line break or comment right after the '(' is no name: retyping
+         // a newline would join the lines
+         chunk_t *tmp = chunk_get_next_ncnnl(next);
 
          if (chunk_is_token(tmp, CT_PAREN_CLOSE))
          {

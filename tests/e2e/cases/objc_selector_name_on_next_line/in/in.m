@@ -1,0 +1,3 @@
+SEL s = @selector(
+   foo:bar:);
+SEL t = @selector(/* c */ baz);
