@@ -1343,7 +1343,8 @@ void tokenize_cleanup()
       {
          set_chunk_parent(next, pc->parent_type);
 
-         chunk_t *tmp = next->next;
+         // as for a selector, a line break or comment after the '(' is no category name
+         chunk_t *tmp = chunk_get_next_ncnnl(next);
 
          if (  tmp != nullptr
             && tmp->next != nullptr)

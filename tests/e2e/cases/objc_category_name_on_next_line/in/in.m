@@ -1,0 +1,6 @@
+@interface Foo (
+   Bar)
+- (void) run;
+@end
+@implementation Foo (/* c */ Bar)
+@end
