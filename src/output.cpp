@@ -513,6 +513,15 @@ void output_text(FILE *pfile)
       }
    }
 
+   // A lone CR is held back to see whether a line feed follows; at the end of
+   // the text nothing follows, and it would be lost.
+   if (cpd.last_char == '\r')
+   {
+      write_string(cpd.newline);
+      reset_line_state();
+      cpd.last_char = '\n';
+   }
+
    if (tracking)
    {
       s_html_escape = false;
