@@ -279,7 +279,26 @@ const std::wregex *get_marker_regex(marker_regex_t &cache, const std::string &pa
 
       try
       {
+#if defined(__GLIBCXX__)
+         // The library's default matcher recurses once per character of
+         // the comment, so a pattern such as '.*' overflows the stack on a
+         // long comment; its polynomial matcher does not. It refuses
+         // back-references, which the default matcher then serves.
+         try
+         {
+            cache.re.assign(wide, std::regex::ECMAScript | std::regex_constants::__polynomial);
+         }
+         catch (const std::regex_error &err)
+         {
+            if (err.code() != std::regex_constants::error_complexity)
+            {
+               throw;
+            }
+            cache.re.assign(wide, std::regex::ECMAScript);
+         }
+#else
          cache.re.assign(wide, std::regex::ECMAScript);
+#endif
          cache.valid = true;
       }
       catch (const std::regex_error &err)
