@@ -33,29 +33,12 @@ using test_support::plain;
  * Tokenizes, cleans up and runs the brace pass over a text; helpers find
  * chunks by text and describe them.
  */
-class BraceTest : public ::testing::Test
+class BraceTest : public test_support::ParsedListTest
 {
 protected:
-   static void SetUpTestSuite()
-   {
-      init_keywords();
-   }
-
-
-   void SetUp() override
-   {
-      m_lang   = cpd.lang_flags;
-      m_errors = cpd.error_count;
-      clear_chunk_list();
-      cpd.error_count = 0;
-   }
-
-
    void TearDown() override
    {
-      clear_chunk_list();
-      cpd.lang_flags  = m_lang;
-      cpd.error_count = m_errors;
+      ParsedListTest::TearDown();
 
       for (quorvel::GenericOption *opt : std::initializer_list<quorvel::GenericOption *>{
               &options::indent_namespace, &options::indent_namespace_single_indent,
@@ -177,9 +160,6 @@ protected:
       }
    }
 
-
-   std::size_t m_lang   = 0;
-   int         m_errors = 0;
 };
 
 

@@ -8,6 +8,7 @@
 #define QUORVEL_TEST_SUPPORT_H_INCLUDED
 
 #include "chunk_list.h"
+#include "keywords.h"
 #include "option.h"
 #include "quorvel.h"
 #include "tokenize.h"
@@ -17,6 +18,8 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace test_support
 {
@@ -142,6 +145,42 @@ inline void reset_all_options()
       }
    }
 }
+
+
+/**
+ * Base of the tests that parse texts into the global chunk list: keywords
+ * ready, an empty list at both ends, and the language and error count put
+ * back as they were.
+ */
+class ParsedListTest : public ::testing::Test
+{
+protected:
+   static void SetUpTestSuite()
+   {
+      init_keywords();
+   }
+
+
+   void SetUp() override
+   {
+      m_lang   = cpd.lang_flags;
+      m_errors = cpd.error_count;
+      clear_chunk_list();
+      cpd.error_count = 0;
+   }
+
+
+   void TearDown() override
+   {
+      clear_chunk_list();
+      cpd.lang_flags  = m_lang;
+      cpd.error_count = m_errors;
+   }
+
+private:
+   std::size_t m_lang   = 0;
+   int         m_errors = 0;
+};
 
 } // namespace test_support
 

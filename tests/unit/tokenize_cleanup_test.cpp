@@ -25,29 +25,12 @@ using test_support::clear_chunk_list;
 using test_support::plain;
 
 
-class TokenizeCleanupTest : public ::testing::Test
+class TokenizeCleanupTest : public test_support::ParsedListTest
 {
 protected:
-   static void SetUpTestSuite()
-   {
-      init_keywords();
-   }
-
-
-   void SetUp() override
-   {
-      m_lang   = cpd.lang_flags;
-      m_errors = cpd.error_count;
-      clear_chunk_list();
-      cpd.error_count = 0;
-   }
-
-
    void TearDown() override
    {
-      clear_chunk_list();
-      cpd.lang_flags  = m_lang;
-      cpd.error_count = m_errors;
+      ParsedListTest::TearDown();
       options::tok_split_gte.reset();
    }
 
@@ -92,9 +75,6 @@ protected:
       return(test_support::find_chunk(text, n));
    }
 
-
-   std::size_t m_lang   = 0;
-   int         m_errors = 0;
 };
 
 
