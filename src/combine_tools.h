@@ -15,4 +15,13 @@
  */
 void make_type(chunk_t *pc);
 
+/**
+ * Gives start and its matching bracket the parent type parent; returns the
+ * code chunk after the match, null when there is none.
+ */
+chunk_t *set_paren_parent(chunk_t *start, c_token_t parent);
+
+//! Whether start is the last chunk of a run of type chunks that opens a declaration.
+bool chunk_ends_type(chunk_t *start);
+
 #endif /* COMBINE_TOOLS_H_INCLUDED */
