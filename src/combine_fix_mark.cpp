@@ -516,6 +516,17 @@ bool settle_definition(chunk_t *pc, chunk_t * &prev, bool isa_def)
 }
 
 
+//! Whether pc can start an old-style parameter declaration ('int a;', 'register char *p;').
+bool starts_declaration(const chunk_t *pc)
+{
+   return(  chunk_is_token(pc, CT_TYPE)
+         || chunk_is_token(pc, CT_QUALIFIER)
+         || chunk_is_token(pc, CT_STRUCT)
+         || chunk_is_token(pc, CT_UNION)
+         || chunk_is_token(pc, CT_ENUM));
+}
+
+
 /**
  * Whether the parens from paren_open to paren_close hold a parameter list:
  * every comma-separated part can be one whole parameter declaration (the
@@ -682,6 +693,13 @@ void mark_function(chunk_t *pc)
    {
       LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s': No parens found\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
+
+      if (paren_open != nullptr)
+      {
+         // An opener without its ')' in its group or directive: the paren
+         // flagging reports it (and changes nothing).
+         flag_parens(paren_open, PCF_NONE, CT_NONE, CT_NONE, false);
+      }
       return;
    }
 
@@ -760,9 +778,14 @@ void mark_function(chunk_t *pc)
       return;
    }
 
-   // 12: a prototype ends with a semicolon, a definition has a body
-   chunk_t *semi = nullptr;
-   chunk_t *body = nullptr;
+   // 12: a prototype ends with a semicolon, a definition has a body. In C
+   // the parameters of an old-style definition are declared between the
+   // ')' and the body: their semicolons do not end the declaration.
+   chunk_t    *semi = nullptr;
+   chunk_t    *body = nullptr;
+   const bool knr   = (  language_is_set(LANG_C)
+                      && !language_is_set(LANG_CPP)
+                      && starts_declaration(chunk_get_next_ncnnl(paren_close)));
 
    for (chunk_t *tmp = chunk_get_next_ncnnl(paren_close); tmp != nullptr; tmp = chunk_get_next_ncnnl(tmp))
    {
@@ -782,6 +805,19 @@ void mark_function(chunk_t *pc)
       {
          body = tmp;
          break;
+      }
+
+      if (  knr
+         && chunk_is_token(tmp, CT_SEMICOLON))
+      {
+         chunk_t *after = chunk_get_next_ncnnl(tmp);
+
+         if (  starts_declaration(after)
+            || (  chunk_is_token(after, CT_BRACE_OPEN)
+               && after->level == pc->level))
+         {
+            continue;
+         }
       }
 
       if (chunk_is_semicolon(tmp))
