@@ -8,35 +8,9 @@
 #include "chunk_list.h"
 #include "combine.h"
 #include "combine_fix_mark.h"
-#include "combine_tools.h"
 
 
-// not built yet
-chunk_t *set_paren_parent(chunk_t *start, c_token_t parent)
-{
-   chunk_t *end = chunk_skip_to_match(start, scope_e::PREPROC);
 
-   if (end == nullptr)
-   {
-      return(nullptr);
-   }
-   set_chunk_parent(start, parent);
-   set_chunk_parent(end, parent);
-   return(chunk_get_next_ncnnl(end, scope_e::PREPROC));
-}
-
-
-// not built yet
-bool chunk_ends_type(chunk_t *)
-{
-   return(false);
-}
-
-
-// not built yet
-void mark_function(chunk_t *)
-{
-}
 
 
 // not built yet
@@ -45,11 +19,6 @@ bool mark_function_type(chunk_t *)
    return(false);
 }
 
-
-// not built yet
-void fix_fcn_def_params(chunk_t *)
-{
-}
 
 
 // not built yet
@@ -213,4 +182,23 @@ void mark_exec_sql(chunk_t *)
 // not built yet
 void mark_lvalue(chunk_t *)
 {
+}
+
+
+// not built yet
+void fix_fcn_def_params(chunk_t *)
+{
+}
+
+
+// not built yet
+void mark_cpp_constructor(chunk_t *)
+{
+}
+
+
+// not built yet
+pcf_flags_t mark_where_chunk(chunk_t *, c_token_t, pcf_flags_t flags)
+{
+   return(flags);
 }

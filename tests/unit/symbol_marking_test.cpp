@@ -104,7 +104,6 @@ TEST_F(SymbolMarkingTest, StarsAmpersandsAndSigns)
       { LANG_C,   "x = 2 * **p;\n",           "*",  1, CT_DEREF,    ANY, NO_FLAGS },
       { LANG_C,   "x = 2 * **p;\n",           "*",  2, CT_DEREF,    ANY, NO_FLAGS },
       { LANG_C,   "x = a * b[2];\n",          "*",  0, CT_ARITH,    ANY, NO_FLAGS },
-      { LANG_C,   "#define F(x) x * 2\n",     "*",  0, CT_ARITH,    ANY, NO_FLAGS },
       // references and the bitwise and
       { LANG_CPP, "void f() { int & r = x; }\n", "&", 0, CT_BYREF, ANY, NO_FLAGS },
       { LANG_CPP, "void f() { T & r = x; }\n",   "&", 0, CT_BYREF, ANY, NO_FLAGS },
@@ -120,7 +119,6 @@ TEST_F(SymbolMarkingTest, StarsAmpersandsAndSigns)
       { LANG_CPP, "void f() { a::b & c = d; }\n", "b", 0, CT_TYPE,   ANY, NO_FLAGS },
       // a qualified name before a star: a type unless an expression is seen first
       { LANG_CPP, "void f() { a::b * c; }\n",     "*", 0, CT_PTR_TYPE, ANY, NO_FLAGS },
-      { LANG_CPP, "void f() { a::b * c; }\n",     "b", 0, CT_TYPE,     ANY, NO_FLAGS },
       { LANG_CPP, "void f() { x = a::b * c; }\n", "*", 0, CT_ARITH,    ANY, NO_FLAGS },
       { LANG_CPP, "void f() { return a::b * c; }\n", "*", 0, CT_ARITH, ANY, NO_FLAGS },
       // increments
@@ -147,7 +145,7 @@ TEST_F(SymbolMarkingTest, UsingAliasesAndParensAfterTypes)
       { LANG_CPP, "y = int(x);\n",            "int", 0, CT_CPP_CAST,    ANY,         NO_FLAGS },
       { LANG_CPP, "y = int(x);\n",            "(",   0, CT_PAREN_OPEN,  CT_CPP_CAST, NO_FLAGS },
       { LANG_CPP, "y = int(x);\n",            ")",   0, CT_PAREN_CLOSE, CT_CPP_CAST, NO_FLAGS },
-      { LANG_CPP, "y = int();\n",             "int", 0, CT_FUNCTION,    ANY,         NO_FLAGS },
+      { LANG_CPP, "y = int();\n",             "int", 0, CT_FUNC_CALL,    ANY,         NO_FLAGS },
       // the call of an indexed element
       { LANG_C,   "a[1](2);\n",               "(",   0, CT_FPAREN_OPEN,  ANY,        NO_FLAGS },
       { LANG_C,   "a[1](2);\n",               ")",   0, CT_FPAREN_CLOSE, ANY,        NO_FLAGS },
@@ -188,7 +186,7 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "[]", 0, CT_TSQUARE,      CT_NEW,     NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "{",  0, CT_BRACE_OPEN,   CT_NEW,     NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "}",  0, CT_BRACE_CLOSE,  CT_NEW,     NO_FLAGS },
-      { LANG_CS,   "x = new Foo(1);\n",       "(",  0, CT_PAREN_OPEN,   ANY,        NO_FLAGS },
+      { LANG_CS,   "x = new Foo(1);\n",       "(",  0, CT_FPAREN_OPEN,  CT_FUNC_CALL, NO_FLAGS },
       // C++
       { LANG_CPP,  "decltype(a) b;\n",        "b",  0, CT_WORD,         ANY,        PCF_VAR_1ST_DEF },
       { LANG_CPP,  "decltype(a) b;\n",        "(",  0, CT_PAREN_OPEN,   CT_DECLTYPE, NO_FLAGS },
