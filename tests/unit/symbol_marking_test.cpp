@@ -200,6 +200,43 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
 }
 
 
+TEST_F(SymbolMarkingTest, FunctionsCallsAndTheirParens)
+{
+   // a prototype, a definition and a call of one name in one file
+   const char *one_name = "int foo(int a);\nint foo(int a) { return a; }\nvoid g() { foo(2); }\n";
+
+   check_table({
+      { LANG_CPP, one_name,                   "foo", 0, CT_FUNC_PROTO,   ANY,           NO_FLAGS },
+      { LANG_CPP, one_name,                   "(",   0, CT_FPAREN_OPEN,  CT_FUNC_PROTO, NO_FLAGS },
+      { LANG_CPP, one_name,                   ";",   0, CT_SEMICOLON,    CT_FUNC_PROTO, NO_FLAGS },
+      { LANG_CPP, one_name,                   "foo", 1, CT_FUNC_DEF,     ANY,           NO_FLAGS },
+      { LANG_CPP, one_name,                   ")",   1, CT_FPAREN_CLOSE, CT_FUNC_DEF,   NO_FLAGS },
+      { LANG_CPP, one_name,                   "{",   0, CT_BRACE_OPEN,   CT_FUNC_DEF,   NO_FLAGS },
+      { LANG_CPP, one_name,                   "}",   0, CT_BRACE_CLOSE,  CT_FUNC_DEF,   NO_FLAGS },
+      { LANG_CPP, one_name,                   "foo", 2, CT_FUNC_CALL,    ANY,           NO_FLAGS },
+      { LANG_CPP, one_name,                   "(",   3, CT_FPAREN_OPEN,  CT_FUNC_CALL,  NO_FLAGS },
+      { LANG_C,   one_name,                   "foo", 2, CT_FUNC_CALL,    ANY,           NO_FLAGS },
+      // a variable built with constructor arguments in a body
+      { LANG_CPP, "void g() { Foo bar(1, x); }\n", "bar", 0, CT_FUNC_CTOR_VAR, ANY,      NO_FLAGS },
+      { LANG_CPP, "void g() { Foo bar(1, x); }\n", "(",   1, CT_FPAREN_OPEN, CT_FUNC_CTOR_VAR, NO_FLAGS },
+      // '= delete', '= 0' and '= default' after the parameters, also past 'const'
+      // and 'override'; not past 'noexcept'
+      { LANG_CPP, "void f() = delete;\n",     "=",  0, CT_ASSIGN_FUNC_PROTO, ANY,      NO_FLAGS },
+      { LANG_CPP, "void f() const = 0;\n",    "=",  0, CT_ASSIGN_FUNC_PROTO, ANY,      NO_FLAGS },
+      { LANG_CPP, "void f() override = default;\n", "=", 0, CT_ASSIGN_FUNC_PROTO, ANY, NO_FLAGS },
+      { LANG_CPP, "void f() noexcept = 0;\n", "=",  0, CT_ASSIGN,            ANY,      NO_FLAGS },
+      // an exception specification takes the parent of the parameter list
+      { LANG_CPP, "void f() throw(int);\n",   "throw", 0, CT_THROW,     CT_FUNC_PROTO, NO_FLAGS },
+      { LANG_CPP, "void f() throw(int);\n",   "(",  1, CT_PAREN_OPEN,   CT_THROW,      NO_FLAGS },
+      { LANG_CPP, "void f() throw(int);\n",   ")",  1, CT_PAREN_CLOSE,  CT_THROW,      NO_FLAGS },
+      // a brace pair right after a call
+      { LANG_CPP, "void k() { x = f(1) { 2 }; }\n", "{", 1, CT_BRACE_OPEN, CT_FUNC_CALL, NO_FLAGS },
+      // a function-like macro
+      { LANG_C,   "#define M(a) a\nM(1);\n",  "M",  1, CT_FUNC_CALL,     ANY,           NO_FLAGS },
+   });
+}
+
+
 TEST_F(SymbolMarkingTest, BracketedValueOnLaterLineIsNoOneLiner)
 {
    mark(LANG_D, "x = [1,\n     2];\n");
