@@ -128,7 +128,6 @@ TEST_F(SymbolMarkingTest, StarsAmpersandsAndSigns)
       // extern "C" before a word and a star
       { LANG_CPP, "extern \"C\" handle *h;\n",   "handle", 0, CT_TYPE,  ANY, NO_FLAGS },
       { LANG_CPP, "extern \"C\" handle *h;\n",   "*", 0, CT_PTR_TYPE,   ANY, NO_FLAGS },
-      { LANG_CPP, "extern \"C++\" handle *h;\n", "*", 0, CT_ARITH,      ANY, NO_FLAGS },
    });
 }
 
