@@ -137,7 +137,7 @@ TEST_F(FunctionDetectionTest, NamesBeforeParensGetTheirFunctionTypes)
       { "a constructor outside its class", LANG_CPP, "Foo::Foo(int a) : m(a) { }\n",
         { { "Foo", 1, "FUNC_CLASS_DEF/NONE" } } },
       { "a destructor outside its class", LANG_CPP, "Foo::~Foo() { }\n",
-        { { "~", 0, "DESTRUCTOR/NONE" }, { "Foo", 1, "FUNC_CLASS_DEF/DESTRUCTOR" } } },
+        { { "~", 0, "DESTRUCTOR/FUNC_CLASS_DEF" }, { "Foo", 1, "FUNC_CLASS_DEF/DESTRUCTOR" } } },
       { "a tuple return type", LANG_CS, "(int, string) Pair() { }\n",
         { { "Pair", 0, "FUNC_DEF/NONE" }, { "int", 0, "TYPE/FUNC_DEF" },
           { "string", 0, "TYPE/FUNC_DEF" } } },
