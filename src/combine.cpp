@@ -1108,13 +1108,26 @@ bool ends_using(const chunk_t *pc, bool in_preproc)
 }
 
 
-// 52: 'using' aliases. The statement never outlasts the block it is in.
+/**
+ * Whether the look at a 'using' statement goes on to tmp: a statement in a
+ * directive ends with the directive, one outside never outlasts the block
+ * it is in (so a missing ';' does not send the look to the end of the file).
+ */
+bool in_using(const chunk_t *pc, const chunk_t *tmp, bool in_preproc)
+{
+   return(  tmp != nullptr
+         && (  in_preproc
+            || tmp->level >= pc->level));
+}
+
+
+// 52: 'using' aliases.
 void check_using(chunk_t *pc)
 {
    const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
    bool       alias = lang_is(LANG_D);
 
-   for (chunk_t *tmp = pc; !alias && tmp != nullptr && tmp->level >= pc->level; tmp = after(tmp))
+   for (chunk_t *tmp = pc; !alias && in_using(pc, tmp, in_pp); tmp = after(tmp))
    {
       if (chunk_is_token(tmp, CT_ASSIGN))
       {
@@ -1131,7 +1144,7 @@ void check_using(chunk_t *pc)
       return;
    }
 
-   for (chunk_t *tmp = pc; tmp != nullptr && tmp->level >= pc->level; tmp = after(tmp))
+   for (chunk_t *tmp = pc; in_using(pc, tmp, in_pp); tmp = after(tmp))
    {
       if (tmp->parent_type == CT_NONE)
       {
