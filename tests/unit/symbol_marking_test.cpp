@@ -157,6 +157,9 @@ TEST_F(SymbolMarkingTest, UsingAliasesAndParensAfterTypes)
       { LANG_D,   "x = (a)(b);\n",            "(",   1, CT_FPAREN_OPEN,  CT_FUNC_CALL, NO_FLAGS },
       // Pawn: inside a body a function is only called
       { LANG_PAWN, "main()\n{\n   f(1);\n}\n", "f",  0, CT_FUNC_CALL,    ANY,        NO_FLAGS },
+      // the last chunk of a directive has no next chunk, whatever follows it
+      { LANG_C,   "#define X a\n(b);\n",     "a",   0, CT_WORD,         ANY,        NO_FLAGS },
+      { LANG_C,   "#define X a(b)\n",         "a",   0, CT_FUNC_CALL,    ANY,        NO_FLAGS },
       // designated initialisers
       { LANG_C,   "struct P p = { .x = 1, .y = 2 };\n", ".", 0, CT_C99_MEMBER, ANY, NO_FLAGS },
       { LANG_C,   "struct P p = { .x = 1, .y = 2 };\n", ".", 1, CT_C99_MEMBER, ANY, NO_FLAGS },
