@@ -19,6 +19,7 @@
 #include "language_tools.h"
 #include "logger.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -1542,6 +1543,24 @@ bool EnumStructUnionParser::try_pre_identify_type()
                pc = tmp;
                break;
             }
+         }
+      }
+   }
+
+   if (  language_is_set(LANG_JAVA)
+      && pc != nullptr
+      && pc == get_body_start())
+   {
+      // 'class A extends B implements I {': the name stands before the base list
+      for (chunk_t *tmp = next_of(m_start); tmp != nullptr && tmp != pc; tmp = next_of(tmp))
+      {
+         if (  tmp->level == m_start->level
+            && chunk_is_token(tmp, CT_QUALIFIER)
+            && (  std::strcmp(tmp->text(), "extends") == 0
+               || std::strcmp(tmp->text(), "implements") == 0))
+         {
+            pc = tmp;
+            break;
          }
       }
    }
