@@ -1,13 +1,22 @@
 /**
  * @file align.cpp
- * Every aligner, each gated by its own option.
+ * The alignment step of the width loop: every aligner, each gated by its
+ * own option, in a fixed order, then re-alignment of the recorded groups.
  */
 #include "align.h"
 
-#include "quorvel.h"
+#include "log_rules.h"
+#include "logger.h"
+#include "options.h"
+#include "quick_align_again.h"
+
+
+using namespace quorvel;
 
 
 void align_all()
 {
-   // Nothing is aligned until the aligners exist.
+   LOG_FUNC_ENTRY();
+
+   quick_align_again();
 }

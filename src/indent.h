@@ -23,6 +23,16 @@ void indent_text();
  */
 void reindent_line(chunk_t *pc, std::size_t column);
 
+//! reindent_line, but never to the left of pc's column.
+void indent_to_column(chunk_t *pc, std::size_t column);
+
+/**
+ * Moves pc (may be null) to column and shifts the rest of its output line,
+ * never closer to a left neighbour than the spacing rules allow; comments
+ * keep their input column or their input distance to the chunk before.
+ */
+void align_to_column(chunk_t *pc, std::size_t column);
+
 /**
  * Whether one #if covers the whole file (cached per input in
  * cp_data_t::ifdef_over_whole_file); on yes the opening and closing '#'
