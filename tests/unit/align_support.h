@@ -15,9 +15,42 @@
 #include "tokenize_cleanup.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace align_support
 {
+
+//! Marking a test gives a chunk: its type, flags and parent type (CT_NONE: kept).
+struct Mark
+{
+   const char  *text;
+   std::size_t n;
+   c_token_t   type;
+   pcf_flags_t flags;
+   c_token_t   parent;
+};
+
+//! An option setting of a case: name and value as a configuration file writes them.
+using Setting = std::pair<const char *, const char *>;
+
+//! One row of an aligner table: options, input, marking and expected output.
+struct AlignCase
+{
+   const char           *name;
+   std::vector<Setting> settings;
+   const char           *input;
+   std::vector<Mark>    marks;
+   const char           *expected;
+};
+
+
+//! The flags of a variable name as marking leaves them.
+inline pcf_flags_t var_1st()
+{
+   return(pcf_flags_t(PCF_VAR_DEF) | PCF_VAR_1ST);
+}
+
 
 /**
  * Base of the aligner tests: every option back to its default before and
@@ -90,6 +123,38 @@ protected:
          pc->flags |= flags;
       }
       return(pc);
+   }
+
+
+   //! Sets the options and marks the chunks of a case.
+   void prepare(const AlignCase &tc, std::size_t lang = LANG_C)
+   {
+      for (const Setting &st : tc.settings)
+      {
+         quorvel::GenericOption *opt = quorvel::find_option(st.first);
+
+         ASSERT_NE(nullptr, opt) << st.first;
+         ASSERT_TRUE(opt->read(st.second)) << st.first << "=" << st.second;
+      }
+      load(tc.input, lang);
+
+      for (const Mark &mk : tc.marks)
+      {
+         chunk_t *pc = at(mk.text, mk.n);
+
+         ASSERT_NE(nullptr, pc);
+
+         if (mk.type != CT_NONE)
+         {
+            pc->type = mk.type;
+         }
+
+         if (mk.parent != CT_NONE)
+         {
+            pc->parent_type = mk.parent;
+         }
+         pc->flags |= mk.flags;
+      }
    }
 
 
