@@ -169,6 +169,13 @@ void reindent_line(chunk_t *pc, std::size_t column)
          min_col = 0;
          delta   = 0;
       }
+      // A chunk never comes closer to its left neighbour than the rules
+      // allow, also after a comment that kept its own column.
+      if (  cur != pc
+         && cur->column > min_col)
+      {
+         min_col = cur->column;
+      }
       min_col += space_col_align(cur, next);
       cur      = next;
 
@@ -232,6 +239,11 @@ void align_to_column(chunk_t *pc, std::size_t column)
       const std::size_t gap  = space_col_align(cur, next);
       chunk_t           *prv = cur;
 
+      if (  cur != pc
+         && cur->column > min_col)
+      {
+         min_col = cur->column;
+      }
       min_col += gap;
       cur      = next;
       const char *mode;
