@@ -431,13 +431,16 @@ void check_processing_markers(const chunk_t &pc)
 
 /**
  * Takes the rest of a line into a chunk as for a '//' comment: a line end
- * after an odd number of backslashes continues it (not in C#), and each
- * continuation raises nl_count. Those line ends are not counted in the run
- * state's line-end counts.
+ * after an odd number of backslashes continues it, and each continuation
+ * raises nl_count. Those line ends are not counted in the run state's
+ * line-end counts. Only the languages whose preprocessor splices lines (C,
+ * C++, Objective-C) continue a comment so; elsewhere it ends at its line end,
+ * or the code of the next line would be taken for comment text.
  */
 void read_line_comment_rest(tok_ctx &ctx, chunk_t &pc)
 {
-   const bool backslash_continues = !lang_is(LANG_CS);
+   const bool backslash_continues = lang_is(LANG_C | LANG_CPP | LANG_OC)
+                                    && !lang_is(LANG_CS);
 
    while (true)
    {
