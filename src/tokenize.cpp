@@ -1178,10 +1178,149 @@ void parse_java_text_block(tok_ctx &ctx, chunk_t &pc)
 }
 
 
-//! D strings, including a run of escape sequences outside quotes.
+//! Takes one code point of a D token string, counting a line end it holds.
+void take_token_string_char(tok_ctx &ctx, chunk_t &pc)
+{
+   const std::size_t ch = ctx.get();
+
+   pc.str.append(static_cast<int>(ch));
+
+   if (  ch == '\n'
+      || (  ch == '\r'
+         && ctx.peek() != '\n'))
+   {
+      pc.nl_count++;
+      set_type(pc, CT_STRING_MULTI);
+   }
+}
+
+
+/**
+ * A D token string q{ ... }: one string up to the brace that matches the
+ * opening one. Its text is the string's value, blanks and line ends
+ * included, so it is kept as one chunk that no pass reformats. Braces
+ * inside strings, character literals and comments of its text do not count.
+ * An unterminated token string runs to the end of the text.
+ */
+void d_parse_token_string(tok_ctx &ctx, chunk_t &pc)
+{
+   empty_text(pc);
+   set_type(pc, CT_STRING);
+   take(ctx, pc);   // q
+   take(ctx, pc);   // {
+   std::size_t depth = 1;
+
+   while (ctx.more())
+   {
+      const std::size_t ch = ctx.peek();
+
+      if (  ch == '"'
+         || ch == '`'
+         || ch == '\'')
+      {
+         // a nested literal: up to its closing quote, or the line end for
+         // a character literal
+         take(ctx, pc);
+
+         while (ctx.more())
+         {
+            const std::size_t inner = ctx.peek();
+
+            if (  ch == '\''
+               && is_line_end(inner))
+            {
+               break;
+            }
+            take_token_string_char(ctx, pc);
+
+            if (inner == ch)
+            {
+               break;
+            }
+
+            if (  inner == '\\'
+               && ch != '`'
+               && ctx.more())
+            {
+               take_token_string_char(ctx, pc);
+            }
+         }
+         continue;
+      }
+
+      if (  ch == '/'
+         && ctx.peek(1) == '/')
+      {
+         while (  ctx.more()
+               && !is_line_end(ctx.peek()))
+         {
+            take(ctx, pc);
+         }
+         continue;
+      }
+
+      if (  ch == '/'
+         && (  ctx.peek(1) == '*'
+            || ctx.peek(1) == '+'))
+      {
+         // block comments; '/+' ones nest
+         const std::size_t mark  = ctx.peek(1);
+         std::size_t       level = 1;
+
+         take(ctx, pc);
+         take(ctx, pc);
+
+         while (  ctx.more()
+               && level > 0)
+         {
+            if (  ctx.peek() == mark
+               && ctx.peek(1) == '/')
+            {
+               level--;
+               take(ctx, pc);
+               take(ctx, pc);
+            }
+            else if (  mark == '+'
+                    && ctx.peek() == '/'
+                    && ctx.peek(1) == '+')
+            {
+               level++;
+               take(ctx, pc);
+               take(ctx, pc);
+            }
+            else
+            {
+               take_token_string_char(ctx, pc);
+            }
+         }
+         continue;
+      }
+      take_token_string_char(ctx, pc);
+
+      if (ch == '{')
+      {
+         depth++;
+      }
+      else if (  ch == '}'
+              && --depth == 0)
+      {
+         break;
+      }
+   }
+}
+
+
+//! D strings, including token strings and a run of escape sequences outside quotes.
 bool d_parse_string(tok_ctx &ctx, chunk_t &pc)
 {
    const std::size_t ch = ctx.peek();
+
+   if (  ch == 'q'
+      && ctx.peek(1) == '{')
+   {
+      d_parse_token_string(ctx, pc);
+      return(true);
+   }
 
    if (  ch == '"'
       || ch == '\'')

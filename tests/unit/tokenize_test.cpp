@@ -282,6 +282,14 @@ const token_case_t token_cases[] =
    { LANG_D,    "r\"a\\\"",               "STRING r\"a\\\"" },
    { LANG_D,    "`a\\`",                  "STRING `a\\`" },
    { LANG_D,    "\"a\"c",                 "STRING \"a\"c" },
+   // D token strings: one string to the matching brace, blanks at line ends kept
+   { LANG_D,    "q{ a   \n b };",         "STRING_MULTI q{ a   \n b }|SEMICOLON ;" },
+   { LANG_D,    "q{ {x} \"}\" '}' }y",    "STRING q{ {x} \"}\" '}' }|WORD y" },
+   { LANG_D,    "q{ /* } */ /+ /+ } +/ +/ }", "STRING q{ /* } */ /+ /+ } +/ +/ }" },
+   { LANG_D,    "q{ // }\n}",              "STRING_MULTI q{ // }\n}" },
+   { LANG_D,    "q{ open",                "STRING q{ open" },
+   { LANG_D,    "q {}",                   "WORD q|BRACE_OPEN {|BRACE_CLOSE }" },
+   { LANG_CPP,  "q{}",                    "WORD q|BRACE_OPEN {|BRACE_CLOSE }" },
    // Objective-C
    { LANG_OC,   "@\"a\"",                 "STRING @\"a\"" },
    { LANG_OC,   "@R\"(a\")\"",            "STRING @R\"(a\")\"" },
