@@ -2015,10 +2015,25 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
    {
       // Only up to the line end: a line break swallowed here would be lost
       // from the output, and a form feed or vertical tab may precede it.
+      ctx.save();
+
       while (  is_space(ctx.peek())
             && !is_line_end(ctx.peek()))
       {
          ctx.get();
+      }
+      const std::size_t next   = ctx.peek();
+      const std::size_t second = ctx.peek(1);
+
+      if (  next != '/'
+         || (  second != '/'
+            && second != '*'
+            && (second != '+' || !lang_is(LANG_D))))
+      {
+         // No comment follows: the indentation belongs to the unformatted
+         // text of the line, which is written without a column of its own.
+         ctx.restore();
+         take_rest_of_line(ctx, pc);
       }
       set_type(pc, CT_IGNORED);
       return(true);

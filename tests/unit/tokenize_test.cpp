@@ -720,10 +720,15 @@ TEST_F(TokenizeTest, DisabledRegionWithoutEnableMarker)
    EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED|IGNORED /* c */ x|NEWLINE|IGNORED y",
              run(LANG_C, "/* *INDENT-OFF* */\n  /* c */ x\ny"));
 
-   // white space before a line end keeps the line end as a newline of its own
-   EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED|NEWLINE|IGNORED y",
+   // white space before a line end keeps the line end as a newline of its
+   // own, and is itself kept in the unformatted text
+   EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED  \f|NEWLINE|IGNORED y",
              run(LANG_C, "/* *INDENT-OFF* */\n \f\ny"));
    EXPECT_EQ(1u, nth(3)->nl_count);
+
+   // indentation before text that is no comment stays with that text
+   EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED    x = 1;|NEWLINE|IGNORED y",
+             run(LANG_C, "/* *INDENT-OFF* */\n   x = 1;\ny"));
 }
 
 
