@@ -1926,16 +1926,30 @@ int load_mem_file(const char *filename, file_mem &fm)
    }
    int retval = 0;
 
-   if (my_stat.st_size == 0)
+   // Read to the end whatever the size says: a pipe, a FIFO or a /proc file
+   // reports 0, and a file may grow while it is read.
+   if (my_stat.st_size > 0)
+   {
+      fm.raw.reserve(static_cast<std::size_t>(my_stat.st_size));
+   }
+   std::uint8_t buf[65536];
+   std::size_t  len;
+
+   while ((len = std::fread(buf, 1, sizeof(buf), p_file)) > 0)
+   {
+      fm.raw.insert(fm.raw.end(), buf, buf + len);
+   }
+   const bool read_failed = (std::ferror(p_file) != 0);
+
+   if (  !read_failed
+      && fm.raw.empty())
    {
       fm.bom = false;
       fm.enc = ENC_ASCII;
    }
    else
    {
-      fm.raw.resize(static_cast<std::size_t>(my_stat.st_size));
-
-      if (std::fread(fm.raw.data(), fm.raw.size(), 1, p_file) != 1)
+      if (read_failed)
       {
          LOG_FMT(LERR, "%s: fread(%s) failed: %s (%d)\n", __func__, filename, std::strerror(errno), errno);
          cpd.error_count++;
