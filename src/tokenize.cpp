@@ -2806,8 +2806,13 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
 namespace
 {
 
-//! The directive bookkeeping on a chunk just added to the list.
-void track_directive(chunk_t *pc, const chunk_t *prev_added)
+/**
+ * The directive bookkeeping on a chunk just added to the list. line_start
+ * tells that nothing but blanks and comments that open and close on the
+ * line stand before pc on its line: a '#' there starts a directive, as in
+ * '/' '*' a '*' '/' '#ifdef X'.
+ */
+void track_directive(chunk_t *pc, bool line_start)
 {
    if (pc->type == CT_NEWLINE)
    {
@@ -2878,7 +2883,7 @@ void track_directive(chunk_t *pc, const chunk_t *prev_added)
       }
    }
    else if (  pc->type == CT_POUND
-           && (prev_added == nullptr || prev_added->type == CT_NEWLINE))
+           && line_start)
    {
       // a '#' first on its line starts a directive
       set_chunk_type(pc, CT_PREPROC);
@@ -2949,9 +2954,10 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
    tok_ctx                ctx(flat.data(), flat.size());
    chunk_t     chunk;
    chunk_t     *last_added   = nullptr;
-   chunk_t     *before_last  = nullptr;
    std::size_t held_width    = 0;
    bool        held_tab      = false;
+   // only blanks and one-line block comments so far on the current line
+   bool        line_start    = true;
 
    cpd.stage       = qvl_stage_e::TOKENIZE;
    tok_log.rules   = log_sev_on(LCURRENT);
@@ -3043,10 +3049,12 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
       {
          chunk.flags &= ~static_cast<std::uint64_t>(PCF_INSERTED);
       }
-      before_last = last_added;
-      last_added  = chunk_add_before(&chunk, ref);
+      last_added = chunk_add_before(&chunk, ref);
 
-      track_directive(last_added, before_last);
+      track_directive(last_added, line_start);
+      line_start = (  last_added->type == CT_NEWLINE
+                   || (  line_start
+                      && last_added->type == CT_COMMENT));
       log_added_chunk(last_added);
    }
    choose_newline();

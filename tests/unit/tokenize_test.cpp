@@ -664,8 +664,15 @@ TEST_F(TokenizeTest, DirectiveFlags)
    EXPECT_TRUE(nth(4)->flags.test(PCF_IN_PREPROC));
    EXPECT_EQ(1u, nth(3)->nl_count);
 
-   // '#' after a comment or a continuation is no directive
-   EXPECT_EQ("COMMENT /**/|POUND #|WORD x", run(LANG_C, "/**/ # x"));
+   // '#' after nothing but block comments that close on its line starts a
+   // directive; after code, a comment that began on an earlier line or a
+   // continuation it does not
+   EXPECT_EQ("COMMENT /**/|PREPROC #|PP_IF ifdef|WORD X", run(LANG_C, "/**/#ifdef X"));
+   EXPECT_EQ("COMMENT /* a */ /* b */|NEWLINE|COMMENT /* c */|PREPROC #|PP_ENDIF endif",
+             run(LANG_C, "/* a */ /* b */\n/* c */ #endif"));
+   EXPECT_EQ("COMMENT /**/|WORD y|POUND #|WORD x", run(LANG_C, "/**/ y # x"));
+   EXPECT_EQ("COMMENT_MULTI /* a\n*/|POUND #|WORD x", run(LANG_C, "/* a\n*/ # x"));
+   EXPECT_EQ("WORD a|NL_CONT \\\n|POUND #|WORD x", run(LANG_C, "a \\\n# x"));
 }
 
 
