@@ -600,6 +600,13 @@ bool open_output(const std::string &name, out_target_t &out)
    out.tmp_slot = set_pending_tmp(tmpl);
    out.tmp_name = tmpl;
 
+   // A replaced file keeps its owner and group where the process may give
+   // them (run by root on another user's file); first, since a change of
+   // owner may clear the set-id bits set next.
+   if (exists)
+   {
+      (void)fchown(fd, st.st_uid, st.st_gid);
+   }
    // A replaced file keeps its permission bits; a new one gets the usual ones.
    const mode_t mode = exists ? (st.st_mode & 07777) : new_file_mode();
 
