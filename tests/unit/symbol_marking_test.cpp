@@ -140,6 +140,11 @@ TEST_F(SymbolMarkingTest, UsingAliasesAndParensAfterTypes)
       { LANG_CPP, "using R = T &;\n",         "&",  0, CT_BYREF,     CT_USING_ALIAS, NO_FLAGS },
       { LANG_CPP, "using namespace std;\n",   ";",  0, CT_SEMICOLON, CT_USING,       NO_FLAGS },
       { LANG_CPP, "using namespace std;\n",   "std", 0, CT_WORD,     CT_NAMESPACE,   NO_FLAGS },
+      // a missing ';' ends the look with the block, or with the directive
+      { LANG_CPP, "void f() { using x = y }\nint z;\n", ";", 0, CT_SEMICOLON, CT_NONE, NO_FLAGS },
+      { LANG_CPP, "void f() { using x = y }\nint z;\n", "y", 0, CT_WORD, CT_USING_ALIAS, NO_FLAGS },
+      { LANG_CPP, "#define U using a = b\nint c;\n", "b", 0, CT_WORD, CT_USING_ALIAS, NO_FLAGS },
+      { LANG_CPP, "#define U using a = b\nint c;\n", "c", 0, CT_WORD, CT_NONE, NO_FLAGS },
       // a functional cast against empty parens and a function type
       { LANG_CPP, "y = int(x);\n",            "int", 0, CT_CPP_CAST,    ANY,         NO_FLAGS },
       { LANG_CPP, "y = int(x);\n",            "(",   0, CT_PAREN_OPEN,  CT_CPP_CAST, NO_FLAGS },
