@@ -1,0 +1,15 @@
+in\
+t a;
+int b = 12\
+34;
+#if\
+def X
+#endif
+#define A(x) x+\
+=1;\
+y=L\
+"s" 1.\
+5 a/\
+* c */
+#define B x;\
+y
