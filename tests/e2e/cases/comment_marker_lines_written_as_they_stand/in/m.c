@@ -8,7 +8,7 @@ int   a;
  *INDENT-OFF*
  */
    x  =  1;
-  /* *INDENT-ON* */
+/* *INDENT-ON* */
 /*
   *INDENT-OFF*
    *INDENT-ON*

@@ -6,10 +6,7 @@ int b = 12\
 def X
 #endif
 #define A(x) x+\
-=1;\
-y=L\
-"s" 1.\
-5 a/\
+=1+L\
+"s"+1.\
+5+a/\
 * c */
-#define B x;\
-y

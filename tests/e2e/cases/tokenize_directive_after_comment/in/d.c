@@ -1,5 +1,5 @@
 /* a */#ifdef X
 int a;
 #endif
-  /* b */ /* c */  #if Y
+/* b */ /* c */  #if Y
 #endif
