@@ -203,6 +203,19 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_CPP,  "extern \"C\" { int a; }\n", "\"C\"", 0, CT_STRING,  CT_EXTERN,  NO_FLAGS },
       // '[]' of 'delete'
       { LANG_CPP,  "delete [] p;\n",          "[]", 0, CT_TSQUARE,      CT_DELETE,  NO_FLAGS },
+      // property accessors, a Java lambda body, annotation arguments
+      { LANG_CS,   "class C { int P { get; set; } }\n", "{", 1, CT_BRACE_OPEN, CT_GETSET, NO_FLAGS },
+      { LANG_CS,   "class C { int P { get; set; } }\n", "}", 0, CT_BRACE_CLOSE, CT_GETSET, NO_FLAGS },
+      { LANG_JAVA, "class C { void f() { r = x -> { return 1; }; } }\n", "{", 2, CT_BRACE_OPEN, CT_LAMBDA, NO_FLAGS },
+      { LANG_JAVA, "class C { @Foo(1) int a; }\n", "(", 0, CT_PAREN_OPEN, CT_ANNOTATION, NO_FLAGS },
+      // D template instances
+      { LANG_D,    "x = foo!(int)(1);\n",    "(",  0, CT_PAREN_OPEN,   CT_D_TEMPLATE, NO_FLAGS },
+      { LANG_D,    "x = foo!(int)(1);\n",    ")",  0, CT_PAREN_CLOSE,  CT_D_TEMPLATE, NO_FLAGS },
+      // everything inside the braces of an array assignment knows it
+      { LANG_C,    "int a[] = { 1, 2 };\n",  "2",  0, CT_NUMBER,       ANY,        PCF_IN_ARRAY_ASSIGN },
+      { LANG_C,    "int a[] = { 1, 2 };\n",  "}",  0, CT_BRACE_CLOSE,  CT_ASSIGN,  PCF_IN_ARRAY_ASSIGN },
+      // a sign after a shift
+      { LANG_C,    "x = a << -b;\n",         "-",  0, CT_NEG,          ANY,        NO_FLAGS },
    });
 }
 
