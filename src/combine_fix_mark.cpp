@@ -721,10 +721,14 @@ void mark_function(chunk_t *pc)
       return;
    }
 
-   // 8: a provisional verdict for a fresh name
+   // 8: a provisional verdict for a fresh name. Only an operator can turn
+   // out a definition, so only for one is the rest of the statement
+   // searched for a '='; a call among many arguments is not followed
+   // through all of them.
    if (chunk_is_token(pc, CT_FUNCTION))
    {
-      if (assign_follows_in_statement(pc))
+      if (  get_chunk_parent_type(pc) == CT_OPERATOR
+         && assign_follows_in_statement(pc))
       {
          set_chunk_type(pc, CT_FUNC_CALL);
          log_decision(pc, 10, __LINE__);
