@@ -768,6 +768,8 @@ struct IndentWalk
    void push(chunk_t *chunk, const char *func, int line)
    {
       frm.push(chunk, func, line);
+      // the unmatched-level warning names the pair's parent type
+      frm.top().parent = chunk->parent_type;
    }
 
    void pop(const char *func, int line)
