@@ -1026,7 +1026,9 @@ std::string format_with(const OptionCase &c, const char *value)
 }
 
 
-class IndentOptions : public ::testing::TestWithParam<OptionCase>
+//! Formatting through the binding layer, with every option put back afterwards.
+template<typename Case>
+class BindingFormat : public ::testing::TestWithParam<Case>
 {
 protected:
    static void SetUpTestSuite()
@@ -1039,6 +1041,11 @@ protected:
    {
       binding::reset_options();
    }
+};
+
+
+class IndentOptions : public BindingFormat<OptionCase>
+{
 };
 
 
@@ -1067,5 +1074,182 @@ std::string case_name(const ::testing::TestParamInfo<OptionCase> &info)
 
 
 INSTANTIATE_TEST_SUITE_P(Table, IndentOptions, ::testing::ValuesIn(option_cases), case_name);
+
+//! A text laid out with the given options (four blanks a level, no tabs).
+struct LayoutCase
+{
+   const char                *name;
+   binding::language_e       lang;
+   std::vector<const char *> settings;
+   const char                *input;
+   const char                *expected;
+};
+
+
+const LayoutCase layout_cases[] =
+{
+   { "a class head inside a namespace closes only its own level", binding::LANGUAGE_CPP, { "indent_continue_class_head=4", "indent_namespace=true" },
+        "namespace n\n"
+        "{\n"
+        "class A\n"
+        "{\n"
+        "int x;\n"
+        "};\n"
+        "int y;\n"
+        "}\n",
+        "namespace n\n"
+        "{\n"
+        "    class A\n"
+        "    {\n"
+        "        int x;\n"
+        "    };\n"
+        "    int y;\n"
+        "}\n" },
+   { "a class declaration without a body ends its head", binding::LANGUAGE_CPP, { "indent_continue_class_head=4", "indent_namespace=true" },
+        "namespace n\n"
+        "{\n"
+        "class A;\n"
+        "void f()\n"
+        "{\n"
+        "x();\n"
+        "}\n"
+        "}\n",
+        "namespace n\n"
+        "{\n"
+        "    class A;\n"
+        "    void f()\n"
+        "    {\n"
+        "        x();\n"
+        "    }\n"
+        "}\n" },
+   { "each branch of an #if starts from the levels before it", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "#if A\n"
+        "if (a) {\n"
+        "#else\n"
+        "if (b) {\n"
+        "#endif\n"
+        "x();\n"
+        "}\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "#if A\n"
+        "    if (a) {\n"
+        "#else\n"
+        "    if (b) {\n"
+        "#endif\n"
+        "        x();\n"
+        "    }\n"
+        "}\n" },
+   { "comments right above a case label take its column", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "switch (a)\n"
+        "{\n"
+        "  // one\n"
+        "     // two\n"
+        "case 1:\n"
+        "x();\n"
+        "break;\n"
+        "}\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    switch (a)\n"
+        "    {\n"
+        "    // one\n"
+        "    // two\n"
+        "    case 1:\n"
+        "        x();\n"
+        "        break;\n"
+        "    }\n"
+        "}\n" },
+   { "a comment follows the aligned one above it, not a Doxygen one", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "x();   // a\n"
+        "       // b\n"
+        "   // c\n"
+        "y();   ///< d\n"
+        "       // e\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    x(); // a\n"
+        "         // b\n"
+        "    // c\n"
+        "    y(); ///< d\n"
+        "    // e\n"
+        "}\n" },
+   { "a blank line breaks the run of aligned comments", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "x();   // a\n"
+        "\n"
+        "       // b\n"
+        "y();\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    x(); // a\n"
+        "\n"
+        "    // b\n"
+        "    y();\n"
+        "}\n" },
+   { "a macro body starts one level right of column 1", binding::LANGUAGE_C, {  },
+        "#define M(a) \\\n"
+        "  do { \\\n"
+        "  f(a); \\\n"
+        "  } while (0)\n"
+        "int x;\n",
+        "#define M(a) \\\n"
+        "    do { \\\n"
+        "        f(a); \\\n"
+        "    } while (0)\n"
+        "int x;\n" },
+   { "a return value on the next line is one level deeper", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "return\n"
+        "x;\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    return\n"
+        "        x;\n"
+        "}\n" },
+   { "an unmatched closing brace at file level stays in column 1", binding::LANGUAGE_C, {  },
+        "int a;\n"
+        "}\n"
+        "int b;\n",
+        "int a;\n"
+        "}\n"
+        "int b;\n" },
+};
+
+
+void PrintTo(const LayoutCase &c, std::ostream *os)
+{
+   *os << c.name;
+}
+
+
+class IndentLayouts : public BindingFormat<LayoutCase>
+{
+};
+
+
+TEST_P(IndentLayouts, TextComesOutAsExpected)
+{
+   const LayoutCase &c = GetParam();
+   OptionCase       as_option{ "indent_columns", "4", "4", c.lang, c.settings, c.input, c.expected };
+
+   EXPECT_EQ(c.expected, format_with(as_option, "4"));
+}
+
+
+INSTANTIATE_TEST_SUITE_P(Table, IndentLayouts, ::testing::ValuesIn(layout_cases));
 
 } // namespace
