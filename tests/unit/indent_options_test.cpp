@@ -281,7 +281,7 @@ const OptionCase option_cases[] =
         "#region R\n"
         "    int a;\n"
         "#endregion\n" },
-   { "pp_indent_region", "2", "0", binding::LANGUAGE_CS, {  },
+   { "pp_indent_region", "2", "0", binding::LANGUAGE_CS, { "indent_class=true" },
         "class A\n"
         "{\n"
         "#region R\n"
@@ -554,7 +554,7 @@ const OptionCase option_cases[] =
         "    Foo x(a,\n"
         "        b);\n"
         "}\n" },
-   { "indent_template_param", "true", "false", binding::LANGUAGE_CPP, {  },
+   { "indent_template_param", "true", "false", binding::LANGUAGE_CPP, { "indent_class=true" },
         "template<typename T,\n"
         "typename U>\n"
         "class A;\n",
@@ -566,7 +566,7 @@ const OptionCase option_cases[] =
         "int b);\n",
         "int foobar(int a,\n"
         "        int b);\n" },
-   { "indent_func_const", "8", "0", binding::LANGUAGE_CPP, {  },
+   { "indent_func_const", "8", "0", binding::LANGUAGE_CPP, { "indent_class=true" },
         "class A\n"
         "{\n"
         "int f()\n"
@@ -577,7 +577,7 @@ const OptionCase option_cases[] =
         "    int f()\n"
         "            const;\n"
         "};\n" },
-   { "indent_func_throw", "8", "0", binding::LANGUAGE_CPP, {  },
+   { "indent_func_throw", "8", "0", binding::LANGUAGE_CPP, { "indent_class=true" },
         "class A\n"
         "{\n"
         "int f()\n"
@@ -730,7 +730,7 @@ const OptionCase option_cases[] =
         "    // c\n"
         "    a();\n"
         "}\n" },
-   { "indent_col1_multi_string_literal", "true", "false", binding::LANGUAGE_CS, {  },
+   { "indent_col1_multi_string_literal", "true", "false", binding::LANGUAGE_CS, { "indent_class=true" },
         "class A\n"
         "{\n"
         "void f()\n"
@@ -749,7 +749,7 @@ const OptionCase option_cases[] =
         "def\";\n"
         "    }\n"
         "}\n" },
-   { "indent_access_spec", "2", "1", binding::LANGUAGE_CPP, {  },
+   { "indent_access_spec", "2", "1", binding::LANGUAGE_CPP, { "indent_class=true" },
         "class A\n"
         "{\n"
         "public:\n"
@@ -760,7 +760,7 @@ const OptionCase option_cases[] =
         " public:\n"
         "    int x;\n"
         "};\n" },
-   { "indent_access_spec_body", "true", "false", binding::LANGUAGE_CPP, {  },
+   { "indent_access_spec_body", "true", "false", binding::LANGUAGE_CPP, { "indent_class=true" },
         "class A\n"
         "{\n"
         "public:\n"
@@ -859,7 +859,7 @@ const OptionCase option_cases[] =
         "{\n"
         "    int x;\n"
         "}\n" },
-   { "indent_func_def_force_col1", "true", "false", binding::LANGUAGE_CPP, {  },
+   { "indent_func_def_force_col1", "true", "false", binding::LANGUAGE_CPP, { "indent_class=true" },
         "class A\n"
         "{\n"
         "void f()\n"
@@ -1088,7 +1088,7 @@ struct LayoutCase
 
 const LayoutCase layout_cases[] =
 {
-   { "a class head inside a namespace closes only its own level", binding::LANGUAGE_CPP, { "indent_continue_class_head=4", "indent_namespace=true" },
+   { "a class head inside a namespace closes only its own level", binding::LANGUAGE_CPP, { "indent_continue_class_head=4", "indent_namespace=true", "indent_class=true" },
         "namespace n\n"
         "{\n"
         "class A\n"
@@ -1105,7 +1105,7 @@ const LayoutCase layout_cases[] =
         "    };\n"
         "    int y;\n"
         "}\n" },
-   { "a class declaration without a body ends its head", binding::LANGUAGE_CPP, { "indent_continue_class_head=4", "indent_namespace=true" },
+   { "a class declaration without a body ends its head", binding::LANGUAGE_CPP, { "indent_continue_class_head=4", "indent_namespace=true", "indent_class=true" },
         "namespace n\n"
         "{\n"
         "class A;\n"
