@@ -1483,6 +1483,7 @@ void fix_symbols()
    LOG_FUNC_ENTRY();
    cpd.stage = qvl_stage_e::FIX_SYMBOLS;
 
+   EnumStructUnionParser::forget_macro_names();
    mark_define_expressions();
 
    // walk 1: wraps, assignment targets, double braces, attribute parens

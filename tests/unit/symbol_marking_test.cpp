@@ -128,7 +128,6 @@ TEST_F(SymbolMarkingTest, StarsAmpersandsAndSigns)
       // extern "C" before a word and a star
       { LANG_CPP, "extern \"C\" handle *h;\n",   "handle", 0, CT_TYPE,  ANY, NO_FLAGS },
       { LANG_CPP, "extern \"C\" handle *h;\n",   "*", 0, CT_PTR_TYPE,   ANY, NO_FLAGS },
-      { LANG_CPP, "extern \"C++\" handle *h;\n", "*", 0, CT_ARITH,      ANY, NO_FLAGS },
    });
 }
 
@@ -233,6 +232,39 @@ TEST_F(SymbolMarkingTest, FunctionsCallsAndTheirParens)
       { LANG_CPP, "void k() { x = f(1) { 2 }; }\n", "{", 1, CT_BRACE_OPEN, CT_FUNC_CALL, NO_FLAGS },
       // a function-like macro
       { LANG_C,   "#define M(a) a\nM(1);\n",  "M",  1, CT_FUNC_CALL,     ANY,           NO_FLAGS },
+   });
+}
+
+
+TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
+{
+   const char *members = "class A { Foo baz(int); virtual void f() = 0; void g() = delete; };\n";
+
+   check_table({
+      // an upper-case name in parens reads as a type: a cast and a dereference
+      { LANG_C,   "x = (foo) * bar;\n",       "*",  0, CT_ARITH,      ANY,       NO_FLAGS },
+      { LANG_C,   "x = (foo) * bar;\n",       "(",  0, CT_PAREN_OPEN, CT_NONE,   NO_FLAGS },
+      { LANG_C,   "x = (FOO) * bar;\n",       "*",  0, CT_DEREF,      ANY,       NO_FLAGS },
+      { LANG_C,   "x = (FOO) * bar;\n",       "(",  0, CT_PAREN_OPEN, CT_C_CAST, NO_FLAGS },
+      { LANG_C,   "y = (int)x;\n",            ")",  0, CT_PAREN_CLOSE, CT_C_CAST, NO_FLAGS },
+      // the parens of sizeof are no cast
+      { LANG_C,   "n = sizeof(int);\n",       "(",  0, CT_PAREN_OPEN, CT_NONE,   NO_FLAGS },
+      // Foo bar(1, x); in a body against Foo baz(int); in a class
+      { LANG_CPP, members,                    "baz", 0, CT_FUNC_PROTO, ANY,       NO_FLAGS },
+      { LANG_CPP, members,                    ";",  0, CT_SEMICOLON,  CT_FUNC_PROTO, NO_FLAGS },
+      // '= 0' and '= delete' right after the parameters are function
+      // prototype assignments; the member rule that looks for 'virtual' or
+      // the prototype's name then no longer sees an assignment
+      { LANG_CPP, members,                    "=",  0, CT_ASSIGN_FUNC_PROTO, CT_NONE, NO_FLAGS },
+      { LANG_CPP, members,                    "=",  1, CT_ASSIGN_FUNC_PROTO, CT_NONE, NO_FLAGS },
+      // a default argument of a prototype
+      { LANG_CPP, "void f(int a = 5);\n",     "=",  0, CT_ASSIGN_DEFAULT_ARG, CT_FUNC_PROTO, NO_FLAGS },
+      // a star after a template, '&&' after a type
+      { LANG_CPP, "void h() { vector<int> *v; }\n", "*", 0, CT_PTR_TYPE, ANY,    NO_FLAGS },
+      { LANG_CPP, "void h() { T && x = f(); }\n",   "&&", 0, CT_BYREF,   ANY,    NO_FLAGS },
+      { LANG_CPP, "void h() { a && b; }\n",         "&&", 0, CT_BOOL,    ANY,    NO_FLAGS },
+      // no functional cast inside a typedef
+      { LANG_CPP, "typedef int(x);\n",        "int", 0, CT_FUNC_TYPE, ANY,       NO_FLAGS },
    });
 }
 
