@@ -129,13 +129,7 @@ protected:
    //! Sets the options and marks the chunks of a case.
    void prepare(const AlignCase &tc, std::size_t lang = LANG_C)
    {
-      for (const Setting &st : tc.settings)
-      {
-         quorvel::GenericOption *opt = quorvel::find_option(st.first);
-
-         ASSERT_NE(nullptr, opt) << st.first;
-         ASSERT_TRUE(opt->read(st.second)) << st.first << "=" << st.second;
-      }
+      apply(tc.settings);
       load(tc.input, lang);
 
       for (const Mark &mk : tc.marks)
@@ -154,6 +148,46 @@ protected:
             pc->parent_type = mk.parent;
          }
          pc->flags |= mk.flags;
+      }
+   }
+
+
+   //! The whole pipeline's output for text (language lang) under the current options.
+   static std::string format(const std::string &text, std::size_t lang = LANG_C)
+   {
+      file_mem fm;
+
+      fm.raw.assign(text.begin(), text.end());
+      fm.data.assign(text.begin(), text.end());
+      fm.enc         = ENC_ASCII;
+      cpd.lang_flags = lang;
+      cpd.filename   = "test.c";
+      cpd.frag       = false;
+      FILE *fp = std::tmpfile();
+
+      EXPECT_NE(nullptr, fp);
+
+      if (fp == nullptr)
+      {
+         return("");
+      }
+      quorvel_file(fm, fp, nullptr);
+      const std::string out = test_support::read_stream(fp);
+
+      std::fclose(fp);
+      return(out);
+   }
+
+
+   //! Sets the options of a table row.
+   static void apply(const std::vector<Setting> &settings)
+   {
+      for (const Setting &st : settings)
+      {
+         quorvel::GenericOption *opt = quorvel::find_option(st.first);
+
+         ASSERT_NE(nullptr, opt) << st.first;
+         ASSERT_TRUE(opt->read(st.second)) << st.first << "=" << st.second;
       }
    }
 
