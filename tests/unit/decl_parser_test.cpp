@@ -145,6 +145,12 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "*", 0, CT_PTR_TYPE, CT_STRUCT, NOF, NOF },
            { ";", 1, CT_SEMICOLON, CT_STRUCT, NOF, NOF },
         } },
+      { "the end moves past initialised declarators after a body", LANG_CPP, "struct S { int a; } x, *y = p;\n",
+        {
+           { "y", 0, CT_WORD, CT_NONE, VDEF | PCF_VAR_INLINE | PCF_LVALUE, V1ST },
+           { "p", 0, CT_WORD, CT_NONE, NOF, VBOTH },
+           { ";", 1, CT_SEMICOLON, CT_STRUCT, NOF, NOF },
+        } },
       { "a struct in a cast is left alone", LANG_C, "void f(void) { g((struct S *)p); }\n",
         {
            { "struct", 0, CT_STRUCT, CT_C_CAST, NOF, PCF_INCOMPLETE },
