@@ -2249,11 +2249,17 @@ void handle_cpp_template(chunk_t *pc)
    {
       set_chunk_parent(tmp, CT_TEMPLATE);
 
-      chunk_t *semicolon = chunk_get_next_type(tmp, CT_SEMICOLON, tmp->level);
-
-      if (semicolon != nullptr)
+      // the declaration's ';', looked for no further than the scope it stands in
+      for (chunk_t *semicolon = chunk_get_next(tmp);
+           semicolon != nullptr && semicolon->level >= tmp->level;
+           semicolon = chunk_get_next(semicolon))
       {
-         set_chunk_parent(semicolon, CT_TEMPLATE);
+         if (  semicolon->level == tmp->level
+            && chunk_is_token(semicolon, CT_SEMICOLON))
+         {
+            set_chunk_parent(semicolon, CT_TEMPLATE);
+            break;
+         }
       }
    }
 }

@@ -537,6 +537,14 @@ TEST_F(TypeMarkingTest, TemplateRuleAlone)
    EXPECT_EQ(find_chunk(";")->parent_type, CT_TEMPLATE);
    EXPECT_EQ(find_chunk("class", 1)->parent_type, CT_TEMPLATE);
 
+   // a class without its ';' takes none from beyond its scope
+   test_support::tokenize_text(LANG_CPP, "namespace A { template<class T> class X { } }\nint y;\n");
+   tokenize_cleanup();
+   brace_cleanup();
+   handle_cpp_template(find_chunk("template"));
+   EXPECT_EQ(find_chunk("class", 1)->parent_type, CT_TEMPLATE);
+   EXPECT_NE(find_chunk(";")->parent_type, CT_TEMPLATE);
+
    // not followed by '<', or at the end of the file: nothing
    for (const char *text : { "template\n", "template class X;\n" })
    {
