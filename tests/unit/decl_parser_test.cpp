@@ -151,6 +151,10 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "p", 0, CT_WORD, CT_NONE, NOF, VBOTH },
            { ";", 1, CT_SEMICOLON, CT_STRUCT, NOF, NOF },
         } },
+      { "a colon of a conditional at the keyword's level", LANG_CPP, "struct S x, y ? a : b;\n",
+        {
+           { ":", 0, CT_COND_COLON, CT_NONE, NOF, NOF },
+        } },
       { "a struct in a cast is left alone", LANG_C, "void f(void) { g((struct S *)p); }\n",
         {
            { "struct", 0, CT_STRUCT, CT_C_CAST, NOF, PCF_INCOMPLETE },
