@@ -81,6 +81,24 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "A", 0, CT_NONE, CT_NONE, PCF_IN_ENUM, VBOTH },
            { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
         } },
+      { "an enum-typed bit field", LANG_CPP, "struct T { enum Color c : 2; };\n",
+        {
+           { "Color", 0, CT_TYPE, CT_ENUM, PCF_VAR_TYPE, PCF_INCOMPLETE },
+           { "c", 0, CT_WORD, CT_NONE, VBOTH, PCF_INCOMPLETE },
+           { ":", 0, CT_BIT_COLON, CT_NONE, NOF, NOF },
+           { "2", 0, CT_NUMBER, CT_NONE, NOF, NOF },
+        } },
+      { "an anonymous enum with a base", LANG_CPP, "enum : long { A };\n",
+        {
+           { ":", 0, CT_BIT_COLON, CT_ENUM, NOF, NOF },
+           { "long", 0, CT_TYPE, CT_BIT_COLON, NOF, NOF },
+        } },
+      { "scoped enum with a base", LANG_CPP, "enum class E : short { A };\n",
+        {
+           { ":", 0, CT_BIT_COLON, CT_ENUM, NOF, NOF },
+           { "short", 0, CT_TYPE, CT_BIT_COLON, NOF, NOF },
+           { "E", 0, CT_TYPE, CT_ENUM, NOF, NOF },
+        } },
       { "scoped enum", LANG_CPP, "enum class Color { Red };\n",
         {
            { "Color", 0, CT_TYPE, CT_ENUM, NOF, NOF },
