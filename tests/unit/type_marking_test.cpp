@@ -305,6 +305,12 @@ TEST_F(TypeMarkingTest, VariableDefinitions)
         {
            { "flags", 0, CT_WORD, CT_NONE, VBOTH, NOF },
         } },
+      { "a pointer declarator after a comma in a body", LANG_CPP, "class K { int x, *y; };\n",
+        {
+           { "x", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+           { "*", 0, CT_PTR_TYPE, CT_NONE, NOF, PCF_VAR_TYPE },
+           { "y", 0, CT_WORD, CT_NONE, VDEF, V1ST },
+        } },
       { "members of nested bodies", LANG_C, "struct S { int a, b; struct { int c; } n; };\n",
         {
            { "a", 0, CT_WORD, CT_NONE, VBOTH, NOF },
