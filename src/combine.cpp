@@ -1762,12 +1762,12 @@ void fix_symbols()
 
       if (  not_pawn()
          && chunk_is_token(pc, CT_EXTERN)
-         && chunk_is_token(chunk_get_next(pc), CT_STRING))
+         && chunk_is_token(after(pc), CT_STRING))
       {
          // 'extern "C" size_type x;': the first plain word starts the
          // definition; a type, a brace, an attribute or the statement's end
          // ends the look
-         for (chunk_t *tmp = after(chunk_get_next(pc)); tmp != nullptr; tmp = after(tmp))
+         for (chunk_t *tmp = after(after(pc)); tmp != nullptr; tmp = after(tmp))
          {
             if (  chunk_is_token(tmp, CT_TYPE)
                || chunk_is_token(tmp, CT_BRACE_OPEN)
