@@ -18,4 +18,13 @@
  */
 void align_stack(ChunkStack &cs, std::size_t col, bool align_single, log_sev_t sev);
 
+
+/**
+ * The walk over the '<<' operators of statements shared by the shift and
+ * the comma-initialiser aligners: eigen false lines up the '<<' that begin
+ * continuation lines under the statement's first one; eigen true lines up
+ * the values after a '<<' and the values that begin lines after a comma.
+ */
+void align_shift_operators(bool eigen);
+
 #endif /* QUORVEL_ALIGN_TOOLS_H_INCLUDED */

@@ -768,6 +768,8 @@ struct IndentWalk
    void push(chunk_t *chunk, const char *func, int line)
    {
       frm.push(chunk, func, line);
+      // the unmatched-level warning names the pair's parent type
+      frm.top().parent = chunk->parent_type;
    }
 
    void pop(const char *func, int line)
@@ -3438,12 +3440,13 @@ void xml_closing_tag(IndentWalk &w)
       return;
    }
 
-   if (  chunk_is_token(pc, CT_STRING)
-      && pc->len() > 4
-      && pc->str[1] == '<'
-      && pc->str[2] == '/')
+   if (chunk_is_token(pc, CT_STRING))
    {
-      if (w.xml_indent > 0)
+      // a closing tag right after the quote ends one nesting of the tags
+      if (  pc->len() > 4
+         && pc->str[1] == '<'
+         && pc->str[2] == '/'
+         && w.xml_indent > 0)
       {
          w.xml_indent -= static_cast<int>(options::indent_xml_string());
       }
