@@ -19,6 +19,7 @@
 #include "language_tools.h"
 #include "logger.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -1104,17 +1105,16 @@ void EnumStructUnionParser::parse(chunk_t *start)
 {
    LOG_FUNC_ENTRY();
 
-   if (start == nullptr)
+   // A keyword inside a C cast, or no keyword at all, is left alone; the
+   // test comes before the end search, which would un-type the words of the
+   // cast that the cast rule has typed.
+   if (  start == nullptr
+      || get_chunk_parent_type(start) == CT_C_CAST
+      || !chunk_is_class_enum_struct_union(start))
    {
       return;
    }
    initialize(start);
-
-   if (  get_chunk_parent_type(m_start) == CT_C_CAST
-      || !chunk_is_class_enum_struct_union(m_start))
-   {
-      return;
-   }
    chunk_t *prev = m_start;
    chunk_t *next = next_of(m_start);
 
@@ -1542,6 +1542,24 @@ bool EnumStructUnionParser::try_pre_identify_type()
                pc = tmp;
                break;
             }
+         }
+      }
+   }
+
+   if (  language_is_set(LANG_JAVA)
+      && pc != nullptr
+      && pc == get_body_start())
+   {
+      // 'class A extends B implements I {': the name stands before the base list
+      for (chunk_t *tmp = next_of(m_start); tmp != nullptr && tmp != pc; tmp = next_of(tmp))
+      {
+         if (  tmp->level == m_start->level
+            && chunk_is_token(tmp, CT_QUALIFIER)
+            && (  std::strcmp(tmp->text(), "extends") == 0
+               || std::strcmp(tmp->text(), "implements") == 0))
+         {
+            pc = tmp;
+            break;
          }
       }
    }

@@ -104,12 +104,6 @@ void mark_cpp_lambda(chunk_t *square_open);
  */
 pcf_flags_t mark_where_chunk(chunk_t *pc, c_token_t parent_type, pcf_flags_t flags);
 
-/**
- * Types and parents the return type in front of a function name: start is
- * the chunk before the name, parent_type the parent to give (CT_NONE: none).
- */
-void mark_function_return_type(chunk_t *fname, chunk_t *start, c_token_t parent_type);
-
 //! Marks the member variables of the class, struct or union body opened by start.
 void mark_struct_union_body(chunk_t *start);
 
