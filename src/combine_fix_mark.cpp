@@ -1399,6 +1399,7 @@ void fix_casts(chunk_t *start)
    chunk_t    *paren_close = pc;
    const char *verdict     = nullptr;
    const char *detail      = "";
+   bool       guessed      = false;
    bool       doubtful     = false;
 
    if (  chunk_is_token(last, CT_STAR)
@@ -1413,6 +1414,7 @@ void fix_casts(chunk_t *start)
    else if (count == 1)
    {
       verdict = "guessed";
+      guessed = true;
       const std::string word = last->text();
 
       if (  word.size() > 3
@@ -1441,8 +1443,7 @@ void fix_casts(chunk_t *start)
    }
    chunk_t *after = decl_next(paren_close);
 
-   if (  count == 1
-      && verdict[0] == 'g')
+   if (guessed)
    {
       // a guessed cast must fit what follows it
       chunk_t *operand = decl_next(after);
