@@ -145,6 +145,11 @@ TEST_F(FunctionDetectionTest, NamesBeforeParensGetTheirFunctionTypes)
         { { "ok", 0, "FUNC_CALL/NONE" } } },
       { "a call as an argument", LANG_C, "void g(void) { f(h(1)); }\n",
         { { "f", 0, "FUNC_CALL/NONE" }, { "h", 0, "FUNC_CALL/NONE" } } },
+      { "a conditional part between type and name", LANG_C,
+        "int\n#ifdef X\nAPI\n#endif\nfoo(void);\n",
+        { { "foo", 0, "FUNC_PROTO/NONE" }, { "API", 0, "TYPE/NONE" } } },
+      { "a call after a directive", LANG_C, "x;\n#define Y 1\nfoo(1);\n",
+        { { "foo", 0, "FUNC_CALL/NONE" } } },
       { "a macro-like call at file level", LANG_C, "FOO(bar)\nint x;\n",
         { { "FOO", 0, "FUNC_CALL/NONE" } } },
    };
