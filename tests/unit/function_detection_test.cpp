@@ -132,6 +132,13 @@ TEST_F(FunctionDetectionTest, NamesBeforeParensGetTheirFunctionTypes)
         { { "<", 0, "FUNC_DEF/OPERATOR" }, { "{", 0, "BRACE_OPEN/FUNC_DEF" } } },
       { "an operator called by name", LANG_CPP, "void g() { x = operator+(a, b); }\n",
         { { "+", 0, "FUNC_CALL/OPERATOR" } } },
+      { "an operator called inside parens", LANG_CPP, "void g() { f(operator+(a, b)); }\n",
+        { { "+", 0, "FUNC_CALL/OPERATOR" } } },
+      { "a constraint clause after the parameters", LANG_CS,
+        "void F(T a) where T : class { }\n",
+        { { "F", 0, "FUNC_DEF/NONE" }, { "where", 0, "WHERE_SPEC/FUNC_DEF" },
+          { ":", 0, "WHERE_COLON/FUNC_DEF" }, { "class", 0, "WORD/FUNC_DEF" },
+          { "{", 0, "BRACE_OPEN/FUNC_DEF" } } },
       { "a member defined outside its class", LANG_CPP, "void A::foo(int) { }\n",
         { { "foo", 0, "FUNC_DEF/NONE" }, { "{", 0, "BRACE_OPEN/FUNC_DEF" } } },
       { "a constructor outside its class", LANG_CPP, "Foo::Foo(int a) : m(a) { }\n",
@@ -190,6 +197,17 @@ TEST_F(FunctionDetectionTest, ParameterParensCarryTheKindOfTheirFunction)
    EXPECT_FALSE(find("(", 0)->flags.test(PCF_IN_FCN_DEF));
    EXPECT_TRUE(find(")", 0)->flags.test(PCF_IN_FCN_DEF));
    EXPECT_EQ(cpd.error_count, 0);
+}
+
+
+TEST_F(FunctionDetectionTest, ACallInAnArrayInitialiserStaysACall)
+{
+   // without the flag a name before it would make a declaration
+   parse(LANG_C, "int a[] = { Foo bar(1) };\n");
+   flag_series(find("{"), find("}"), PCF_IN_ARRAY_ASSIGN);
+   detect_functions();
+   EXPECT_EQ(desc(find("bar")), "FUNC_CALL/NONE");
+   EXPECT_EQ(desc(find("(")), "FPAREN_OPEN/FUNC_CALL");
 }
 
 
