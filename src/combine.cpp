@@ -84,19 +84,38 @@ inline bool not_pawn()
 }
 
 
+//! What the look back from a star over a statement meets first.
+enum class star_mark_e
+{
+   NONE,        //!< neither: the head of the list
+   END,         //!< a ';' or a chunk of a class
+   EXPRESSION,  //!< an assignment, a call or 'return'
+};
+
+
 /**
- * What the chunks before the current one hold for the attribute test of a
- * word that a star follows: the visit numbers of the last attribute and of
- * the last statement start that the walk met. A statement start that comes
- * after the last attribute means no attribute lies in the current
- * statement, so the backward look is not needed.
+ * What walk 2 has seen of the chunks before the current one, so that two
+ * rules that look back over a statement need not walk the whole way each
+ * time (a long initialiser list would make that quadratic):
+ * - the visit numbers of the last attribute and of the last statement
+ *   start: a statement start after the last attribute means that no
+ *   attribute lies in the current statement;
+ * - what the look back from a star would meet first among a ';', a chunk of
+ *   a class, an assignment, a call and 'return'.
+ * Both are what the chunks were when their own rules had run.
  */
 struct symbol_walk_t
 {
    std::size_t visit      = 0;
    std::size_t attribute  = 0;   //!< 0: none met yet
    std::size_t stmt_start = 0;
+   star_mark_e star_mark  = star_mark_e::NONE;
 };
+
+
+//! How many chunks the look back from a star takes itself before it trusts what the walk saw.
+constexpr int STAR_LOOK_BACK = 64;
+
 
 symbol_walk_t g_walk;
 
@@ -877,22 +896,46 @@ void check_functions(chunk_t *prev, chunk_t *pc, chunk_t *next)
 } // check_functions
 
 
-//! Walks back from pc to the previous ';' or chunk of a class; whether an expression chunk comes first.
+//! What a chunk is for the look back from a star.
+star_mark_e star_mark_of(const chunk_t *pc)
+{
+   if (  chunk_is_token(pc, CT_SEMICOLON)
+      || pc->parent_type == CT_CLASS)
+   {
+      return(star_mark_e::END);
+   }
+
+   if (  chunk_is_token(pc, CT_ASSIGN)
+      || chunk_is_token(pc, CT_FUNC_CALL)
+      || chunk_is_token(pc, CT_RETURN))
+   {
+      return(star_mark_e::EXPRESSION);
+   }
+   return(star_mark_e::NONE);
+}
+
+
+/**
+ * Whether, walking back from pc to the previous ';' or chunk of a class, an
+ * assignment, a call or 'return' comes first. The nearest chunks are looked
+ * at; further back the walk's record of the visited chunks answers.
+ */
 bool star_in_expression(chunk_t *pc)
 {
+   int steps = 0;
+
    for (chunk_t *tmp = before(pc); tmp != nullptr; tmp = before(tmp))
    {
-      if (  chunk_is_token(tmp, CT_SEMICOLON)
-         || tmp->parent_type == CT_CLASS)
+      const star_mark_e mark = star_mark_of(tmp);
+
+      if (mark != star_mark_e::NONE)
       {
-         return(false);
+         return(mark == star_mark_e::EXPRESSION);
       }
 
-      if (  chunk_is_token(tmp, CT_ASSIGN)
-         || chunk_is_token(tmp, CT_FUNC_CALL)
-         || chunk_is_token(tmp, CT_RETURN))
+      if (++steps == STAR_LOOK_BACK)
       {
-         return(true);
+         return(g_walk.star_mark == star_mark_e::EXPRESSION);
       }
    }
    return(false);
@@ -1124,6 +1167,12 @@ bool in_using(const chunk_t *pc, const chunk_t *tmp, bool in_preproc)
 // 52: 'using' aliases.
 void check_using(chunk_t *pc)
 {
+   // a 'using' that an earlier one's statement already holds ends where
+   // that statement ends: every chunk of it has been looked at
+   if (pc->parent_type == CT_USING_ALIAS)
+   {
+      return;
+   }
    const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
    bool       alias = lang_is(LANG_D);
 
@@ -1433,6 +1482,12 @@ void do_symbol_check(chunk_t *prev, chunk_t *pc, chunk_t *next)
    if (pc->flags.test(PCF_STMT_START))
    {
       g_walk.stmt_start = g_walk.visit;
+   }
+   const star_mark_e mark = star_mark_of(pc);
+
+   if (mark != star_mark_e::NONE)
+   {
+      g_walk.star_mark = mark;
    }
 }
 

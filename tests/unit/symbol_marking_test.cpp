@@ -371,6 +371,43 @@ TEST_F(SymbolMarkingTest, ExternCWordStartsADefinition)
 }
 
 
+// The look back from a star after a qualified name finds what lies far
+// back the same as what lies near: an assignment before a long initialiser
+// list, a ';' before a long run of parens.
+TEST_F(SymbolMarkingTest, QualifiedStarFarFromTheStatementStart)
+{
+   std::string list = "void f() { x = {";
+   std::string nest = "void f() { y; ";
+
+   for (int idx = 0; idx < 40; idx++)
+   {
+      list += " (a::b * c),";
+      nest += "(";
+   }
+   list += " (a::b * c) }; }\n";
+   nest += "a::b * c";
+   nest += std::string(40, ')') + "; }\n";
+
+   mark(LANG_CPP, list);
+   EXPECT_EQ(CT_ARITH, find_chunk("*", 0)->type);
+   EXPECT_EQ(CT_ARITH, find_chunk("*", 39)->type);
+
+   mark(LANG_CPP, nest);
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*")->type);
+   EXPECT_EQ(CT_TYPE, find_chunk("b")->type);
+}
+
+
+// A long directive holding many 'using' statements is marked once.
+TEST_F(SymbolMarkingTest, UsingStatementsInOneDirective)
+{
+   mark(LANG_CPP, "#define U using a = b \\\n using c = d \\\n using e\nint f;\n");
+   EXPECT_EQ(CT_USING_ALIAS, find_chunk("e")->parent_type);
+   EXPECT_EQ(CT_USING_ALIAS, find_chunk("using", 2)->parent_type);
+   EXPECT_EQ(CT_NONE, find_chunk("f")->parent_type);
+}
+
+
 // Odd input never stops the pass: neighbours missing at the file's and the
 // directive's ends, unmatched brackets, one-token files, comments only.
 TEST_F(SymbolMarkingTest, InputOfAnyShapeIsMarkedWithoutFault)
