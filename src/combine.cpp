@@ -15,6 +15,8 @@
 #include "language_tools.h"
 #include "logger.h"
 
+#include <cstdint>
+
 
 namespace
 {
@@ -260,9 +262,6 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
       if (chunk_is_token(next, CT_PAREN_OPEN))
       {
          set_chunk_parent(next, CT_INVARIANT);
-         // The ')' of a matched '(' comes at the latest at the match; an
-         // unmatched one ends at the end of its statement.
-         chunk_t *match = chunk_skip_to_match(next, scope_e::ALL);
 
          for (chunk_t *tmp = chunk_get_next(next); tmp != nullptr; tmp = chunk_get_next(tmp))
          {
@@ -272,10 +271,11 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
                break;
             }
 
-            if (  match == nullptr
-               && (  chunk_is_semicolon(tmp)
-                  || chunk_is_token(tmp, CT_BRACE_OPEN)
-                  || chunk_is_token(tmp, CT_BRACE_CLOSE)))
+            // A nested 'invariant(' goes on from here in the same way when
+            // its own turn comes; so a file of unclosed ones is not walked
+            // to its end once for each.
+            if (  chunk_is_token(tmp, CT_INVARIANT)
+               && chunk_is_token(chunk_get_next_ncnnl(tmp, scope_e::PREPROC), CT_PAREN_OPEN))
             {
                break;
             }
@@ -1208,25 +1208,75 @@ void check_using(chunk_t *pc)
 }
 
 
+/**
+ * The last look for an assignment before the end of a statement, from a
+ * '&&' at `level`: where the ';' at that level (or the end of the block
+ * that holds the statement) and the last assignment on the way lie,
+ * counted in code chunks after the '&&' (the chunks walk 2 visits one by
+ * one). A later '&&' of the same level before that end sees the same end,
+ * and an assignment after it only when the last one lies after it; so a
+ * statement holding many of them is looked through once.
+ */
+struct assign_scan_t
+{
+   bool        valid      = false;
+   std::size_t level      = 0;
+   std::size_t visit      = 0;       //!< walk 2's visit count at the '&&'
+   bool        has_end    = false;   //!< the ';' was found
+   bool        has_assign = false;
+   std::size_t end        = 0;       //!< code chunks to the end (SIZE_MAX: the list's end)
+   std::size_t assign     = 0;       //!< code chunks to the last assignment
+};
+
+assign_scan_t g_assign_scan;
+
+
 // 53: whether an assignment lies between pc and the next ';' at its level.
 bool assign_before_semicolon(chunk_t *pc)
 {
-   bool assign = false;
+   assign_scan_t &scan = g_assign_scan;
 
-   for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr && tmp->level >= pc->level; tmp = chunk_get_next(tmp))
+   if (  scan.valid
+      && scan.level == pc->level
+      && g_walk.visit > scan.visit
+      && g_walk.visit - scan.visit < scan.end)
    {
+      return(  scan.has_end
+            && scan.has_assign
+            && g_walk.visit - scan.visit < scan.assign);
+   }
+   scan       = assign_scan_t();
+   scan.valid = true;
+   scan.level = pc->level;
+   scan.visit = g_walk.visit;
+   std::size_t code = 0;
+   chunk_t     *tmp = chunk_get_next(pc);
+
+   for ( ; tmp != nullptr && tmp->level >= pc->level; tmp = chunk_get_next(tmp))
+   {
+      if (  !chunk_is_comment(tmp)
+         && !chunk_is_newline(tmp)
+         && chunk_is_not_token(tmp, CT_IGNORED))
+      {
+         code++;
+      }
+
       if (  chunk_is_token(tmp, CT_SEMICOLON)
          && tmp->level == pc->level)
       {
-         return(assign);
+         scan.has_end = true;
+         break;
       }
 
       if (chunk_is_token(tmp, CT_ASSIGN))
       {
-         assign = true;
+         scan.has_assign = true;
+         scan.assign     = code;
       }
    }
-   return(false);
+   // the ';' is the last chunk counted, a chunk that ends the block is not
+   scan.end = (tmp == nullptr) ? SIZE_MAX : (scan.has_end ? code : code + 1);
+   return(scan.has_end && scan.has_assign);
 }
 
 
@@ -1592,6 +1642,7 @@ void fix_symbols()
 {
    LOG_FUNC_ENTRY();
    cpd.stage = qvl_stage_e::FIX_SYMBOLS;
+   g_assign_scan = assign_scan_t();
 
    EnumStructUnionParser::forget_macro_names();
    mark_define_expressions();

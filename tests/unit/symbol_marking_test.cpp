@@ -185,6 +185,9 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_D,    "x = cast(int) *p;\n",     "*",  0, CT_DEREF,        ANY,        NO_FLAGS },
       { LANG_D,    "invariant(int) x;\n",     ")",  0, CT_PAREN_CLOSE,  CT_INVARIANT, NO_FLAGS },
       { LANG_D,    "invariant(int) x;\n",     "int", 0, CT_TYPE,        ANY,        NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", ")", 0, CT_PAREN_CLOSE, CT_INVARIANT, NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", ")", 1, CT_PAREN_CLOSE, CT_NONE, NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", "int", 0, CT_TYPE, ANY, NO_FLAGS },
       { LANG_D,    "invariant { }\n",         "invariant", 0, CT_QUALIFIER, ANY,    NO_FLAGS },
       { LANG_D,    "delegate(int) dg;\n",     "dg", 0, CT_WORD,         CT_DELEGATE, PCF_VAR_1ST_DEF },
       { LANG_D,    "align(4) { int a; }\n",   "{",  0, CT_BRACE_OPEN,   CT_ALIGN,   NO_FLAGS },
@@ -299,6 +302,11 @@ TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
       { LANG_CPP, "void h() { vector<int> *v; }\n", "*", 0, CT_PTR_TYPE, ANY,    NO_FLAGS },
       { LANG_CPP, "void h() { T && x = f(); }\n",   "&&", 0, CT_BYREF,   ANY,    NO_FLAGS },
       { LANG_CPP, "void h() { a && b; }\n",         "&&", 0, CT_BOOL,    ANY,    NO_FLAGS },
+      // one statement: only a '&&' with an assignment after it in the statement
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 0, CT_BYREF, ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 1, CT_BYREF, ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 2, CT_BOOL,  ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { { a && b } c = 1; }\n",           "&&", 0, CT_BOOL,  ANY, NO_FLAGS },
       // no functional cast inside a typedef
       { LANG_CPP, "typedef int(x);\n",        "int", 0, CT_FUNC_TYPE, ANY,       NO_FLAGS },
    });
