@@ -34,6 +34,227 @@ struct OptionCase
 
 const OptionCase option_cases[] =
 {
+   { "indent_braces_no_class", "true", "false", binding::LANGUAGE_CPP, { "indent_braces=true", "indent_class=true" },
+        "class A\n"
+        "{\n"
+        "int a;\n"
+        "};\n",
+        "class A\n"
+        "{\n"
+        "    int a;\n"
+        "};\n" },
+   { "indent_braces_no_struct", "true", "false", binding::LANGUAGE_C, { "indent_braces=true" },
+        "struct A\n"
+        "{\n"
+        "int a;\n"
+        "};\n",
+        "struct A\n"
+        "{\n"
+        "    int a;\n"
+        "};\n" },
+   { "indent_class", "true", "false", binding::LANGUAGE_CPP, {  },
+        "class A\n"
+        "{\n"
+        "int x;\n"
+        "};\n",
+        "class A\n"
+        "{\n"
+        "    int x;\n"
+        "};\n" },
+   { "indent_before_class_colon", "2", "0", binding::LANGUAGE_CPP, { "indent_class=true" },
+        "class A\n"
+        ": public B\n"
+        "{\n"
+        "};\n",
+        "class A\n"
+        "      : public B\n"
+        "{\n"
+        "};\n" },
+   { "indent_class_colon", "true", "false", binding::LANGUAGE_CPP, { "indent_class=true" },
+        "class A : public B,\n"
+        "public C\n"
+        "{\n"
+        "};\n",
+        "class A : public B,\n"
+        "          public C\n"
+        "{\n"
+        "};\n" },
+   { "indent_class_on_colon", "true", "false", binding::LANGUAGE_CPP, { "indent_class_colon=true", "indent_class=true" },
+        "class A : public B,\n"
+        "public C\n"
+        "{\n"
+        "};\n",
+        "class A : public B,\n"
+        "        public C\n"
+        "{\n"
+        "};\n" },
+   { "indent_constr_colon", "true", "false", binding::LANGUAGE_CPP, {  },
+        "A::A() : b(1),\n"
+        "c(2)\n"
+        "{\n"
+        "}\n",
+        "A::A() : b(1),\n"
+        "         c(2)\n"
+        "{\n"
+        "}\n" },
+   { "indent_ctor_init", "2", "0", binding::LANGUAGE_CPP, { "indent_constr_colon=true" },
+        "A::A()\n"
+        ": b(1),\n"
+        "c(2)\n"
+        "{\n"
+        "}\n",
+        "A::A()\n"
+        "      : b(1),\n"
+        "        c(2)\n"
+        "{\n"
+        "}\n" },
+   { "indent_var_def_blk", "2", "0", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "int a;\n"
+        "int b;\n"
+        "c();\n"
+        "int d;\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        " int a;\n"
+        " int b;\n"
+        "    c();\n"
+        "    int d;\n"
+        "}\n" },
+   { "indent_func_class_param", "true", "false", binding::LANGUAGE_CPP, { "indent_class=true" },
+        "class A\n"
+        "{\n"
+        "A(int a,\n"
+        "int b);\n"
+        "};\n",
+        "class A\n"
+        "{\n"
+        "    A(int a,\n"
+        "        int b);\n"
+        "};\n" },
+   { "indent_cpp_lambda_body", "true", "false", binding::LANGUAGE_CPP, {  },
+        "void f()\n"
+        "{\n"
+        "auto l = [](int x) {\n"
+        "return x;\n"
+        "};\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    auto l = [](int x) {\n"
+        "             return x;\n"
+        "         };\n"
+        "}\n" },
+   { "indent_compound_literal_return", "false", "true", binding::LANGUAGE_C, {  },
+        "struct s f()\n"
+        "{\n"
+        "return (struct s) {\n"
+        "1\n"
+        "};\n"
+        "}\n",
+        "struct s f()\n"
+        "{\n"
+        "    return (struct s) {\n"
+        "        1\n"
+        "    };\n"
+        "}\n" },
+   { "indent_inside_ternary_operator", "true", "false", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "x = a\n"
+        "? b\n"
+        ": c;\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    x = a\n"
+        "? b\n"
+        "            : c;\n"
+        "}\n" },
+   { "indent_cs_delegate_brace", "true", "false", binding::LANGUAGE_CS, { "indent_class=true" },
+        "class A\n"
+        "{\n"
+        "void f()\n"
+        "{\n"
+        "x = delegate {\n"
+        "y();\n"
+        "};\n"
+        "}\n"
+        "}\n",
+        "class A\n"
+        "{\n"
+        "    void f()\n"
+        "    {\n"
+        "        x = delegate {\n"
+        "                y();\n"
+        "            };\n"
+        "    }\n"
+        "}\n" },
+   { "indent_else_if", "true", "false", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "if (a)\n"
+        "b();\n"
+        "else\n"
+        "if (c)\n"
+        "d();\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    if (a)\n"
+        "        b();\n"
+        "    else\n"
+        "        if (c)\n"
+        "            d();\n"
+        "}\n" },
+   { "indent_namespace_limit", "2", "0", binding::LANGUAGE_CPP, { "indent_namespace=true" },
+        "namespace a\n"
+        "{\n"
+        "int x;\n"
+        "int y;\n"
+        "int z;\n"
+        "}\n",
+        "namespace a\n"
+        "{\n"
+        "int x;\n"
+        "int y;\n"
+        "int z;\n"
+        "}\n" },
+   { "indent_cmt_with_tabs", "true", "false", binding::LANGUAGE_C, { "indent_with_tabs=2" },
+        "void f()\n"
+        "{\n"
+        "x();\n"
+        "   /* c */\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    x();\n"
+        "\t/* c */\n"
+        "}\n" },
+   { "indent_ctor_init_leading", "4", "0", binding::LANGUAGE_CPP, { "indent_constr_colon=true", "indent_ctor_init=2" },
+        "A::A()\n"
+        ": b(1),\n"
+        "c(2)\n"
+        "{\n"
+        "}\n",
+        "A::A()\n"
+        "      : b(1),\n"
+        "          c(2)\n"
+        "{\n"
+        "}\n" },
+   { "indent_shift", "true", "false", binding::LANGUAGE_CPP, { "indent_continue=4", "align_left_shift=false" },
+        "void f()\n"
+        "{\n"
+        "cout << a\n"
+        "<< b;\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    cout << a\n"
+        "        << b;\n"
+        "}\n" },
    { "pp_indent_extern", "false", "true", binding::LANGUAGE_CPP, { "pp_if_indent_code=true" },
         "#if A\n"
         "extern \"C\" int x;\n"
