@@ -34,6 +34,19 @@ struct OptionCase
 
 const OptionCase option_cases[] =
 {
+   { "indent_cpp_lambda_only_once", "true", "false", binding::LANGUAGE_CPP, { "indent_paren_open_brace=true" },
+        "void f()\n"
+        "{\n"
+        "g(a, [](int x) {\n"
+        "return x;\n"
+        "});\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    g(a, [](int x) {\n"
+        "        return x;\n"
+        "    });\n"
+        "}\n" },
    { "indent_braces_no_class", "true", "false", binding::LANGUAGE_CPP, { "indent_braces=true", "indent_class=true" },
         "class A\n"
         "{\n"
