@@ -1508,6 +1508,32 @@ const LayoutCase layout_cases[] =
         "int a;\n"
         "}\n"
         "int b;\n" },
+   { "imports and using lines start at their level, not one deeper", binding::LANGUAGE_JAVA, { "indent_class=true" },
+        "package a.b;\n"
+        "\n"
+        "import c.d;\n"
+        "import e.f;\n"
+        "class A\n"
+        "{\n"
+        "}\n",
+        "package a.b;\n"
+        "\n"
+        "import c.d;\n"
+        "import e.f;\n"
+        "class A\n"
+        "{\n"
+        "}\n" },
+   { "a using line in C# starts at its level", binding::LANGUAGE_CS, { "indent_class=true" },
+        "using System;\n"
+        "using System.Text;\n"
+        "class A\n"
+        "{\n"
+        "}\n",
+        "using System;\n"
+        "using System.Text;\n"
+        "class A\n"
+        "{\n"
+        "}\n" },
 };
 
 
