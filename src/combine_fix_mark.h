@@ -7,6 +7,8 @@
 #define COMBINE_FIX_MARK_H_INCLUDED
 
 #include "chunk_list.h"
+#include "ChunkStack.h"
+#include "log_levels.h"
 #include "quorvel_types.h"
 
 
@@ -71,5 +73,38 @@ void handle_d_template(chunk_t *pc);
 
 //! Marks the C++ lambda whose capture list opens at sq_o, when it is one.
 void handle_cpp_lambda(chunk_t *sq_o);
+
+/**
+ * Marks the parameter of a parameter list that cs holds (its chunks in
+ * text order): the type words become types, the last word is the name;
+ * cs is empty afterwards. Debug lines go to sev.
+ */
+void mark_variable_stack(ChunkStack &cs, log_sev_t sev);
+
+/**
+ * Marks the names of one declaration from its first name start on, with
+ * their pointer and reference operators; returns where the scan stopped.
+ */
+chunk_t *mark_variable_definition(chunk_t *start);
+
+/**
+ * Marks a C++ constructor or destructor whose class name is pc: the '~',
+ * the parameter parens, the member-initialiser list, the body braces or
+ * the prototype's semicolon, and the qualifiers in front.
+ */
+void mark_cpp_constructor(chunk_t *pc);
+
+//! Flags every chunk of the C++ lambda opened by the '[' square_open with PCF_IN_LAMBDA.
+void mark_cpp_lambda(chunk_t *square_open);
+
+/**
+ * Marks one chunk pc of a C# where clause of the construct parent_type;
+ * flags is what the previous chunk of the clause answered (empty at its
+ * start); returns the flags for the next chunk.
+ */
+pcf_flags_t mark_where_chunk(chunk_t *pc, c_token_t parent_type, pcf_flags_t flags);
+
+//! Marks the member variables of the class, struct or union body opened by start.
+void mark_struct_union_body(chunk_t *start);
 
 #endif /* COMBINE_FIX_MARK_H_INCLUDED */

@@ -4,76 +4,12 @@
  * Each leaves the chunks as they are, so the file keeps the meaning the
  * earlier stages gave it. Whoever builds the real one removes its stand-in.
  */
-#include "EnumStructUnionParser.h"
 #include "chunk_list.h"
 #include "combine.h"
 #include "combine_fix_mark.h"
-
-
-
-
-
-// not built yet
-bool mark_function_type(chunk_t *)
-{
-   return(false);
-}
-
-
-
-// not built yet
-void fix_casts(chunk_t *)
-{
-}
-
-
-// not built yet
-void fix_type_cast(chunk_t *)
-{
-}
-
-
-// not built yet
-void fix_typedef(chunk_t *)
-{
-}
-
-
-// not built yet
-chunk_t *fix_variable_definition(chunk_t *start)
-{
-   return(chunk_get_next_ncnnl(start));
-}
-
-
-// not built yet
-void mark_template_func(chunk_t *, chunk_t *)
-{
-}
-
-
-// not built yet
-void handle_cpp_template(chunk_t *)
-{
-}
-
-
-// not built yet
-void handle_d_template(chunk_t *)
-{
-}
-
-
-// not built yet
-void handle_cpp_lambda(chunk_t *)
-{
-}
-
-
-// not built yet
-void EnumStructUnionParser::parse(chunk_t *)
-{
-}
+#include "combine_skip.h"
+#include "combine_tools.h"
+#include "qvl_tools.h"
 
 
 // not built yet
@@ -185,20 +121,31 @@ void mark_lvalue(chunk_t *)
 }
 
 
-// not built yet
-void fix_fcn_def_params(chunk_t *)
-{
-}
-
 
 // not built yet
-void mark_cpp_constructor(chunk_t *)
+void mark_struct_union_body(chunk_t *start)
 {
-}
+   chunk_t *pc = start;
 
+   while (  pc != nullptr
+         && pc->level >= start->level
+         && !(  pc->level == start->level
+             && chunk_is_token(pc, CT_BRACE_CLOSE)))
+   {
+      if (  chunk_is_token(pc, CT_BRACE_OPEN)
+         || chunk_is_token(pc, CT_BRACE_CLOSE)
+         || chunk_is_token(pc, CT_SEMICOLON))
+      {
+         pc = chunk_get_next_ncnnl(pc);
 
-// not built yet
-pcf_flags_t mark_where_chunk(chunk_t *, c_token_t, pcf_flags_t flags)
-{
-   return(flags);
+         if (pc == nullptr)
+         {
+            break;
+         }
+      }
+      else
+      {
+         pc = fix_variable_definition(pc);
+      }
+   }
 }

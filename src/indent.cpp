@@ -169,6 +169,13 @@ void reindent_line(chunk_t *pc, std::size_t column)
          min_col = 0;
          delta   = 0;
       }
+      // A chunk never comes closer to its left neighbour than the rules
+      // allow, also after a comment that kept its own column.
+      if (  cur != pc
+         && cur->column > min_col)
+      {
+         min_col = cur->column;
+      }
       min_col += space_col_align(cur, next);
       cur      = next;
 
@@ -232,6 +239,11 @@ void align_to_column(chunk_t *pc, std::size_t column)
       const std::size_t gap  = space_col_align(cur, next);
       chunk_t           *prv = cur;
 
+      if (  cur != pc
+         && cur->column > min_col)
+      {
+         min_col = cur->column;
+      }
       min_col += gap;
       cur      = next;
       const char *mode;
@@ -756,6 +768,8 @@ struct IndentWalk
    void push(chunk_t *chunk, const char *func, int line)
    {
       frm.push(chunk, func, line);
+      // the unmatched-level warning names the pair's parent type
+      frm.top().parent = chunk->parent_type;
    }
 
    void pop(const char *func, int line)
@@ -3426,12 +3440,13 @@ void xml_closing_tag(IndentWalk &w)
       return;
    }
 
-   if (  chunk_is_token(pc, CT_STRING)
-      && pc->len() > 4
-      && pc->str[1] == '<'
-      && pc->str[2] == '/')
+   if (chunk_is_token(pc, CT_STRING))
    {
-      if (w.xml_indent > 0)
+      // a closing tag right after the quote ends one nesting of the tags
+      if (  pc->len() > 4
+         && pc->str[1] == '<'
+         && pc->str[2] == '/'
+         && w.xml_indent > 0)
       {
          w.xml_indent -= static_cast<int>(options::indent_xml_string());
       }
