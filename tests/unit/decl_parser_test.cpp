@@ -175,6 +175,27 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
            { "A", 0, CT_NONE, CT_NONE, PCF_IN_ENUM, NOF },
         } },
+      { "a macro call in the head", LANG_CPP, "class DECLARE_API(x) Name { };\n",
+        {
+           { "DECLARE_API", 0, CT_MACRO_FUNC_CALL, CT_NONE, NOF, NOF },
+           { "(", 0, CT_FPAREN_OPEN, CT_MACRO_FUNC_CALL, NOF, NOF },
+           { ")", 0, CT_FPAREN_CLOSE, CT_MACRO_FUNC_CALL, NOF, NOF },
+           { "Name", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+        } },
+      { "D template parameters", LANG_D, "struct S(T) { T x; }\n",
+        {
+           { "(", 0, CT_PAREN_OPEN, CT_TEMPLATE, NOF, NOF },
+           { ")", 0, CT_PAREN_CLOSE, CT_TEMPLATE, NOF, NOF },
+           { "T", 0, CT_NONE, CT_NONE, PCF_IN_TEMPLATE, NOF },
+           { "S", 0, CT_TYPE, CT_STRUCT, NOF, NOF },
+        } },
+      { "a struct in a parameter list ends with the parameter", LANG_C, "void f(struct S *p, int x);\n",
+        {
+           { "S", 0, CT_TYPE, CT_STRUCT, NOF, NOF },
+           { "p", 0, CT_WORD, CT_NONE, VDEF, NOF },
+           { "x", 0, CT_WORD, CT_NONE, VDEF, NOF },
+           { ";", 0, CT_SEMICOLON, CT_FUNC_PROTO, NOF, NOF },
+        } },
       { "a struct returned by a function definition", LANG_C,
         "static struct symbol *intern(int n)\n{\n   x = n;\n}\n",
         {
@@ -258,6 +279,8 @@ TEST_F(DeclParserTest, WarningsNameTheFunctionAndThePosition)
         "Colon follows union declaration at orig_line is 1, orig_col is 9\n" },
       { LANG_CPP, "struct S () { };\n", "parse_braces",
         "Parsing error precedes start of body '{' at orig_line is 1, orig_col is 13\n" },
+      { LANG_CPP, "class const<int> x;\n", "parse_angles",
+        "Identifier missing before '<' at orig_line is 1, orig_col is 12\n" },
    };
 
    for (const warn_case &wc : cases)
