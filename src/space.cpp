@@ -3171,15 +3171,16 @@ void space_text()
                  __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type),
                  (av == IARF_IGNORE) ? "IGNORE" : (av == IARF_ADD) ? "ADD" : (av == IARF_REMOVE) ? "REMOVE" : "FORCE",
                  added, column);
+      }
 
-         // The end of the SIGNAL/SLOT argument: the configured values come back.
-         if (  QT_SIGNAL_SLOT_found
-            && (  restoreValues
-               || next == qt_end))
-         {
-            restore_options_for_QT();
-            qt_end = nullptr;
-         }
+      // The end of the SIGNAL/SLOT argument: the configured values come back,
+      // at the latest after the pair that reaches the macro's closing paren.
+      if (  QT_SIGNAL_SLOT_found
+         && (  restoreValues
+            || next == qt_end))
+      {
+         restore_options_for_QT();
+         qt_end = nullptr;
       }
       pc = next;
 

@@ -738,30 +738,6 @@ const char *const options_without_row[] =
 };
 
 
-void set_all(const std::string &assignments)
-{
-   std::size_t pos = 0;
-
-   while (pos < assignments.size())
-   {
-      std::size_t end = assignments.find(' ', pos);
-
-      if (end == std::string::npos)
-      {
-         end = assignments.size();
-      }
-      const std::string item = assignments.substr(pos, end - pos);
-      const std::size_t eq   = item.find('=');
-
-      if (eq != std::string::npos)
-      {
-         space_support::set_option(item.substr(0, eq).c_str(), item.substr(eq + 1).c_str());
-      }
-      pos = end + 1;
-   }
-}
-
-
 class SpaceOptions : public space_support::SpacingTest
 {
 protected:
@@ -769,7 +745,7 @@ protected:
    {
       test_support::reset_all_options();
       space_forget_file();
-      set_all(row.also);
+      space_support::set_options(row.also);
       space_support::set_option(row.option, value);
       std::string text = row.input;
 

@@ -212,6 +212,22 @@ inline void set_option(const char *name, const char *value)
 }
 
 
+//! Sets every "name=value" of a blank-separated list.
+inline void set_options(const std::string &assignments)
+{
+   std::istringstream in(assignments);
+   std::string        item;
+
+   while (in >> item)
+   {
+      const std::size_t eq = item.find('=');
+
+      ASSERT_NE(std::string::npos, eq) << item;
+      set_option(item.substr(0, eq).c_str(), item.substr(eq + 1).c_str());
+   }
+}
+
+
 /**
  * Base of the spacing tests: options at their defaults, keywords ready, the
  * Qt override inactive and the list empty at both ends.

@@ -157,17 +157,7 @@ TEST_F(SpaceRules, FixedAnswersAndTables)
       test_support::clear_chunk_list();
       test_support::reset_all_options();
 
-      std::string opts = row.options;
-
-      while (!opts.empty())
-      {
-         const std::size_t sp   = opts.find(' ');
-         const std::string item = opts.substr(0, sp);
-         const std::size_t eq   = item.find('=');
-
-         set_option(item.substr(0, eq).c_str(), item.substr(eq + 1).c_str());
-         opts = (sp == std::string::npos) ? "" : opts.substr(sp + 1);
-      }
+      space_support::set_options(row.options);
       chunk_t *first  = add(row.first, "a", 1, 1, row.first_parent);
       chunk_t *second = add(row.second, "b", 1, 3);
 
@@ -489,6 +479,16 @@ TEST_F(SpaceRules, PrimitivesOnAnIgnoredPair)
 
 class SpacePass : public space_support::SpacingTest
 {
+protected:
+   //! The first line of text after the nested-paren step and the spacing pass.
+   static std::string balanced(std::size_t lang, const char *text, const char *marks = "")
+   {
+      space_support::parse(lang, text);
+      space_support::apply_marks(marks);
+      space_text_balance_nested_parens();
+      space_text();
+      return(space_support::output_line());
+   }
 };
 
 
@@ -590,28 +590,11 @@ TEST_F(SpacePass, BalancedNestedParens)
 {
    set_option("sp_balance_nested_parens", "true");
 
-   test_support::tokenize_text(LANG_C, "x = ((a));\n");
-   tokenize_cleanup();
-   brace_cleanup();
-   space_text_balance_nested_parens();
-   space_text();
-   EXPECT_EQ("x = ( (a) );", space_support::output_line());
-
-   test_support::tokenize_text(LANG_C, "f((a));\n");
-   tokenize_cleanup();
-   brace_cleanup();
-   space_support::apply_marks("f=FUNC_CALL (=FPAREN_OPEN )#1=FPAREN_CLOSE");
-   space_text_balance_nested_parens();
-   space_text();
-   EXPECT_EQ("f( (a) );", space_support::output_line());
+   EXPECT_EQ("x = ( (a) );", balanced(LANG_C, "x = ((a));\n"));
+   EXPECT_EQ("f( (a) );", balanced(LANG_C, "f((a));\n", "f=FUNC_CALL (=FPAREN_OPEN )#1=FPAREN_CLOSE"));
 
    // blanks that are already there are not doubled
-   test_support::tokenize_text(LANG_C, "x = ( (a) );\n");
-   tokenize_cleanup();
-   brace_cleanup();
-   space_text_balance_nested_parens();
-   space_text();
-   EXPECT_EQ("x = ( (a) );", space_support::output_line());
+   EXPECT_EQ("x = ( (a) );", balanced(LANG_C, "x = ( (a) );\n"));
 }
 
 
@@ -665,6 +648,18 @@ TEST_F(SpacePass, QtMacroArgumentsAreCompact)
 }
 
 
+// The macro's closing paren first on its line still ends the override.
+TEST_F(SpacePass, QtMacroClosedOnTheNextLine)
+{
+   set_option("sp_after_comma", "force");
+   set_option("use_options_overriding_for_qt_macros", "true");
+   spaced(LANG_CPP, "x(SIGNAL(f(int,char)\n), a,b);\n", "x=FUNC_CALL SIGNAL=FUNC_CALL f=FUNC_CALL");
+   EXPECT_EQ("x(SIGNAL(f(int,char)", space_support::output_line(1));
+   EXPECT_EQ("), a, b);", space_support::output_line(2));
+   EXPECT_FALSE(QT_SIGNAL_SLOT_found);
+}
+
+
 TEST_F(SpacePass, QtWordWithoutArgumentsIsNoMacro)
 {
    set_option("sp_after_comma", "force");
@@ -680,13 +675,7 @@ TEST_F(SpacePass, QtBalancingBlanksTakenOut)
    set_option("sp_balance_nested_parens", "true");
    set_option("use_options_overriding_for_qt_macros", "true");
 
-   test_support::tokenize_text(LANG_CPP, "x(SIGNAL((a)), (b));\n");
-   tokenize_cleanup();
-   brace_cleanup();
-   space_support::apply_marks("x=FUNC_CALL SIGNAL=FUNC_CALL");
-   space_text_balance_nested_parens();
-   space_text();
-   EXPECT_EQ("x( SIGNAL((a)), (b) );", space_support::output_line());
+   EXPECT_EQ("x( SIGNAL((a)), (b) );", balanced(LANG_CPP, "x(SIGNAL((a)), (b));\n", "x=FUNC_CALL SIGNAL=FUNC_CALL"));
 }
 
 
