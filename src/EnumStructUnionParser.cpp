@@ -1856,6 +1856,7 @@ void EnumStructUnionParser::mark_base_classes(chunk_t *pc)
          }
       }
       else if (  (  chunk_is_token(next, CT_BRACE_OPEN)
+                 || ends_base_list_at_where(next)
                  || (  chunk_is_token(next, CT_COMMA)
                     && !is_within_where_clause(next)))
               && next->level == m_start->level)
@@ -1868,13 +1869,23 @@ void EnumStructUnionParser::mark_base_classes(chunk_t *pc)
             flags &= ~PCF_VAR_1ST;
          }
 
-         if (chunk_is_token(next, CT_BRACE_OPEN))
+         if (!chunk_is_token(next, CT_COMMA))
          {
             break;
          }
       }
       pc = next;
    }
+}
+
+
+bool EnumStructUnionParser::ends_base_list_at_where(chunk_t *pc) const
+{
+   // 'class C : Base, IFoo where T : class { }': the constraint clause is
+   // no part of the base list, and IFoo is its last name
+   return(  pc != nullptr
+         && (  chunk_is_token(pc, CT_WHERE_SPEC)
+            || pc == get_where_start()));
 }
 
 

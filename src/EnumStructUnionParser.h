@@ -101,6 +101,9 @@ private:
 
    void mark_braces(chunk_t *brace_open);
    void mark_base_classes(chunk_t *pc);
+
+   //! Whether pc starts the where clause that ends a base list.
+   bool ends_base_list_at_where(chunk_t *pc) const;
    void mark_class_colon(chunk_t *colon);
    void mark_conditional_colon(chunk_t *colon);
    void mark_where_colon(chunk_t *colon);

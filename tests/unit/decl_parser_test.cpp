@@ -198,6 +198,14 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "C", 0, CT_TYPE, CT_CLASS, NOF, NOF },
            { "{", 0, CT_BRACE_OPEN, CT_CLASS, NOF, PCF_IN_WHERE_SPEC },
         } },
+      { "C# base list before a where clause", LANG_CS, "class C<T> : Base, IFoo where T : class { }\n",
+        {
+           { "Base", 0, CT_WORD, CT_NONE, PCF_IN_CLASS_BASE | VBOTH, NOF },
+           { "IFoo", 0, CT_WORD, CT_NONE, PCF_IN_CLASS_BASE | VDEF, V1ST },
+           { "where", 0, CT_WHERE_SPEC, CT_CLASS, PCF_IN_WHERE_SPEC, PCF_IN_CLASS_BASE },
+           { "class", 1, CT_WORD, CT_NONE, PCF_IN_WHERE_SPEC, PCF_IN_CLASS_BASE | VBOTH | PCF_LVALUE },
+           { ":", 1, CT_WHERE_COLON, CT_CLASS, NOF, NOF },
+        } },
       { "D enum body", LANG_D, "enum E { A, B }\nint x;\n",
         {
            { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
