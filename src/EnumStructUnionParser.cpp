@@ -1581,7 +1581,8 @@ bool EnumStructUnionParser::try_pre_identify_type()
       }
    }
 
-   if (  language_is_set(LANG_JAVA)
+   if (  (  language_is_set(LANG_JAVA)
+         || language_is_set(LANG_ECMA))
       && pc != nullptr
       && pc == get_body_start())
    {

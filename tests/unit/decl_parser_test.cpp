@@ -189,6 +189,17 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "J", 0, CT_NONE, CT_NONE, PCF_IN_CLASS_BASE | VDEF, V1ST },
            { "A", 0, CT_TYPE, CT_CLASS, NOF, PCF_IN_CLASS_BASE },
         } },
+      { "Java class with a superclass", LANG_JAVA, "class A extends B { A() { } }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+           { "A", 1, CT_FUNC_CLASS_DEF, CT_NONE, NOF, NOF },
+        } },
+      { "ECMAScript class with a superclass", LANG_ECMA, "class A extends B { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+        } },
       { "C# where clause", LANG_CS, "class C<T> where T : class { }\n",
         {
            { "where", 0, CT_WHERE_SPEC, CT_CLASS, PCF_IN_WHERE_SPEC, NOF },
