@@ -1583,10 +1583,9 @@ bool EnumStructUnionParser::try_pre_identify_type()
 
    if (  (  language_is_set(LANG_JAVA)
          || language_is_set(LANG_ECMA))
-      && pc != nullptr
-      && pc == get_body_start())
+      && pc != nullptr)
    {
-      // 'class A extends B implements I {': the name stands before the base list
+      // 'class A extends B<T> implements I {': the name stands before the base list
       for (chunk_t *tmp = next_of(m_start); tmp != nullptr && tmp != pc; tmp = next_of(tmp))
       {
          if (  tmp->level == m_start->level

@@ -195,6 +195,17 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
            { "A", 1, CT_FUNC_CLASS_DEF, CT_NONE, NOF, NOF },
         } },
+      { "Java generic class with a generic superclass", LANG_JAVA, "class A<T> extends B<T> { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+           { "<", 0, CT_ANGLE_OPEN, CT_TEMPLATE, NOF, NOF },
+        } },
+      { "Java class with a generic superclass", LANG_JAVA, "class A extends B<T> { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+        } },
       { "ECMAScript class with a superclass", LANG_ECMA, "class A extends B { }\n",
         {
            { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
