@@ -1272,8 +1272,10 @@ chunk_t *EnumStructUnionParser::parse_braces(chunk_t *brace_open)
    }
    chunk_t *comma = get_first_top_level_comma();
 
-   // an initialiser of a later declarator, as in 'struct S a, b = {1};'
+   // an initialiser of a later declarator, as in 'struct S a, b = {1};';
+   // a Java class declares no variables, its commas list names ('permits A, B {')
    if (  comma != nullptr
+      && !language_is_set(LANG_JAVA)
       && !chunk_is_before(brace_open, comma))
    {
       return(brace_open);

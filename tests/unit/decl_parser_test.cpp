@@ -206,6 +206,12 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
            { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
         } },
+      { "Java sealed interface with permitted classes", LANG_JAVA,
+        "sealed interface D extends C permits E, F { }\n",
+        {
+           { "D", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "{", 0, CT_BRACE_OPEN, CT_CLASS, NOF, NOF },
+        } },
       { "ECMAScript class with a superclass", LANG_ECMA, "class A extends B { }\n",
         {
            { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
