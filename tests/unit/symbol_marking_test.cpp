@@ -182,6 +182,12 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_D,    "const(int) x;\n",         "(",  0, CT_PAREN_OPEN,   CT_D_CAST,  NO_FLAGS },
       { LANG_D,    "const(int) x;\n",         ")",  0, CT_PAREN_CLOSE,  CT_D_CAST,  NO_FLAGS },
       { LANG_D,    "y = cast(int) -x;\n",     "-",  0, CT_NEG,          ANY,        NO_FLAGS },
+      { LANG_D,    "x = cast(int) *p;\n",     "*",  0, CT_DEREF,        ANY,        NO_FLAGS },
+      { LANG_D,    "invariant(int) x;\n",     ")",  0, CT_PAREN_CLOSE,  CT_INVARIANT, NO_FLAGS },
+      { LANG_D,    "invariant(int) x;\n",     "int", 0, CT_TYPE,        ANY,        NO_FLAGS },
+      { LANG_D,    "invariant { }\n",         "invariant", 0, CT_QUALIFIER, ANY,    NO_FLAGS },
+      { LANG_D,    "delegate(int) dg;\n",     "dg", 0, CT_WORD,         CT_DELEGATE, PCF_VAR_1ST_DEF },
+      { LANG_D,    "align(4) { int a; }\n",   "{",  0, CT_BRACE_OPEN,   CT_ALIGN,   NO_FLAGS },
       { LANG_D,    "x = [1, 2];\n",           "[",  0, CT_SQUARE_OPEN,  CT_ASSIGN,  PCF_ONE_LINER },
       { LANG_D,    "x = [1, 2];\n",           "]",  0, CT_SQUARE_CLOSE, CT_ASSIGN,  PCF_ONE_LINER },
       { LANG_ECMA, "x = [1, 2];\n",           "]",  0, CT_SQUARE_CLOSE, CT_ASSIGN,  PCF_ONE_LINER },
@@ -278,6 +284,15 @@ TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
       // the prototype's name then no longer sees an assignment
       { LANG_CPP, members,                    "=",  0, CT_ASSIGN_FUNC_PROTO, CT_NONE, NO_FLAGS },
       { LANG_CPP, members,                    "=",  1, CT_ASSIGN_FUNC_PROTO, CT_NONE, NO_FLAGS },
+      // with 'noexcept' in between, the member rule decides: a pure function
+      // takes the type of 'virtual', a deleted one that of its name
+      { LANG_CPP, "class A { virtual void f() const noexcept = 0; };\n", "=", 0, CT_ASSIGN, CT_QUALIFIER, NO_FLAGS },
+      { LANG_CPP, "class A { void g() noexcept = delete; };\n", "=", 0, CT_ASSIGN, CT_FUNC_PROTO, NO_FLAGS },
+      { LANG_CPP, "class A { void g() noexcept = 0; };\n", "=", 0, CT_ASSIGN, CT_NONE, NO_FLAGS },
+      // a parameter 'T * name', an attribute before a pointer declaration
+      { LANG_CPP, "void h(T * x);\n",         "*",  0, CT_PTR_TYPE,   ANY,       NO_FLAGS },
+      { LANG_C,   "__attribute__((unused)) foo * p;\n", "foo", 0, CT_TYPE, ANY,  NO_FLAGS },
+      { LANG_C,   "__attribute__((unused)) foo * p;\n", "*", 0, CT_PTR_TYPE, ANY, NO_FLAGS },
       // a default argument of a prototype
       { LANG_CPP, "void f(int a = 5);\n",     "=",  0, CT_ASSIGN_DEFAULT_ARG, CT_FUNC_PROTO, NO_FLAGS },
       // a star after a template, '&&' after a type
