@@ -3014,8 +3014,6 @@ void space_text()
    std::size_t column  = pc->column;
    chunk_t     *qt_end = nullptr;   // the closing paren of the SIGNAL/SLOT argument being spaced
 
-   pc->column_indent = pc->column;
-
    while (pc != nullptr)
    {
       // A SIGNAL/SLOT macro: its argument is spaced in Qt's compact form.
@@ -3085,12 +3083,6 @@ void space_text()
          // The first chunk of a line is placed by indentation; a chunk after
          // a multi-line comment keeps its column.
          column = next->column;
-
-         if (pc->type != CT_COMMENT_MULTI)
-         {
-            // Until indentation places it, a line is indented to its first chunk.
-            next->column_indent = next->column;
-         }
       }
       else
       {
