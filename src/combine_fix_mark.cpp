@@ -278,10 +278,14 @@ bool walk_back_for_definition(chunk_t *pc, chunk_t * &prev)
          isa_def = true;
       }
 
-      // 2: directive chunks are passed over
+      // 2: directive chunks are passed over. The step leaves a directive
+      // for the code before it: a step that stayed inside the directive's
+      // scope would stop on the newline before the '#' and end the walk
+      // there, so 'int' in 'int <newline> #ifdef X ... #endif foo(void);'
+      // would never be seen.
       if (prev->flags.test(PCF_IN_PREPROC))
       {
-         prev = chunk_get_prev_ncnnlnp(prev);
+         prev = chunk_get_prev_ncnnlni(prev);
          continue;
       }
 
