@@ -24,6 +24,13 @@ void indent_text();
 void reindent_line(chunk_t *pc, std::size_t column);
 
 /**
+ * The alignment mover: like reindent_line, but comments keep their input
+ * column ("abs") or their input distance to the chunk before them ("rel"),
+ * and a leftward shift is clamped at column 0. A null pc is ignored.
+ */
+void align_to_column(chunk_t *pc, std::size_t column);
+
+/**
  * Whether one #if covers the whole file (cached per input in
  * cp_data_t::ifdef_over_whole_file); on yes the opening and closing '#'
  * get PCF_WF_IF and PCF_WF_ENDIF.
