@@ -22,6 +22,7 @@
 #include "quorvel.h"
 #include "space.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -2888,6 +2889,30 @@ void newline_after_label_colon()
 }
 
 
+void newlines_cleanup_dup()
+{
+   LOG_FUNC_ENTRY();
+
+   // two newline chunks side by side (left behind by a moved brace or
+   // comment) become one that keeps the larger count
+   chunk_t *pc = chunk_get_head();
+
+   while (pc != nullptr)
+   {
+      chunk_t *next = chunk_get_next(pc);
+
+      if (  chunk_is_token(pc, CT_NEWLINE)
+         && chunk_is_token(next, CT_NEWLINE))
+      {
+         next->nl_count = std::max(pc->nl_count, next->nl_count);
+         chunk_del(pc);
+         MARK_CHANGE();
+      }
+      pc = next;
+   }
+}
+
+
 // ------------------------------------------------------------------------
 // Passes of the newline loop whose rules are not built yet: each leaves
 // the line breaks of the input as they are and moves no change counter.
@@ -2913,11 +2938,6 @@ void newlines_class_colon_pos(c_token_t)
 
 
 void newlines_cleanup_angles()
-{
-}
-
-
-void newlines_cleanup_dup()
 {
 }
 
