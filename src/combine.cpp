@@ -4,17 +4,1664 @@
  */
 #include "combine.h"
 
+#include "EnumStructUnionParser.h"
 #include "chunk_list.h"
+#include "combine_fix_mark.h"
+#include "combine_skip.h"
+#include "combine_tools.h"
+#include "flag_braced_init_list.h"
+#include "flag_parens.h"
+#include "lang_pawn.h"
+#include "language_tools.h"
 #include "logger.h"
+
+
+namespace
+{
+
+//! The code chunk after pc, comments and newlines skipped.
+chunk_t *after(chunk_t *pc)
+{
+   return(chunk_get_next_ncnnl(pc, scope_e::ALL));
+}
+
+
+//! The code chunk before pc, comments, newlines and ignored chunks skipped.
+chunk_t *before(chunk_t *pc)
+{
+   return(chunk_get_prev_ncnnlni(pc, scope_e::ALL));
+}
+
+
+bool is_lang_c_cpp_oc()
+{
+   return(language_is_set(LANG_C | LANG_CPP | LANG_OC));
+}
+
+
+bool not_pawn()
+{
+   return(language_is_set(LANG_ALL_BUT_PAWN));
+}
+
+
+/**
+ * What the chunks before the current one hold for the attribute test of a
+ * word that a star follows: the visit numbers of the last attribute and of
+ * the last statement start that the walk met. A statement start that comes
+ * after the last attribute means no attribute lies in the current
+ * statement, so the backward look is not needed.
+ */
+struct symbol_walk_t
+{
+   std::size_t visit      = 0;
+   std::size_t attribute  = 0;   //!< 0: none met yet
+   std::size_t stmt_start = 0;
+};
+
+symbol_walk_t g_walk;
+
+
+/**
+ * The first ')' at po's level after po; the search ends where the bracket
+ * group holding po ends, as the ')' of a balanced '(' always comes first.
+ */
+chunk_t *next_paren_close_at_level(chunk_t *po)
+{
+   for (chunk_t *pc = chunk_get_next(po); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (pc->level < po->level)
+      {
+         return(nullptr);
+      }
+
+      if (  pc->level == po->level
+         && chunk_is_token(pc, CT_PAREN_CLOSE))
+      {
+         return(pc);
+      }
+   }
+   return(nullptr);
+}
+
+
+// 1 to 31: keywords and language constructs.
+void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
+{
+   // 1: a default argument of a prototype
+   if (  chunk_is_token(pc, CT_ASSIGN)
+      && pc->parent_type == CT_FUNC_PROTO
+      && pc->flags.test_any(PCF_IN_FCN_DEF | PCF_IN_CONST_ARGS))
+   {
+      set_chunk_type(pc, CT_ASSIGN_DEFAULT_ARG);
+   }
+
+   // 2: '= default', '= delete', '= 0' after a parameter list
+   if (  chunk_is_token(pc, CT_ASSIGN)
+      && (  chunk_is_token(prev, CT_FPAREN_CLOSE)
+         || (  (  chunk_is_str(prev, "const", 5)
+               || chunk_is_str(prev, "override", 8))
+            && chunk_is_token(chunk_get_prev(prev), CT_FPAREN_CLOSE)))
+      && (  chunk_is_token(next, CT_DEFAULT)
+         || chunk_is_token(next, CT_DELETE)
+         || chunk_is_str(next, "0", 1)))
+   {
+      set_chunk_type(pc, CT_ASSIGN_FUNC_PROTO);
+   }
+
+   // 3: Objective-C boxed expressions
+   if (chunk_is_token(pc, CT_OC_AT))
+   {
+      if (  chunk_is_token(next, CT_PAREN_OPEN)
+         || chunk_is_token(next, CT_BRACE_OPEN)
+         || chunk_is_token(next, CT_SQUARE_OPEN))
+      {
+         flag_parens(next, PCF_OC_BOXED, next->type, CT_OC_AT, false);
+      }
+      else
+      {
+         set_chunk_parent(next, CT_OC_AT);
+      }
+   }
+
+   // 4: D 'const(...)'
+   if (  language_is_set(LANG_D)
+      && chunk_is_token(pc, CT_QUALIFIER)
+      && chunk_is_str(pc, "const", 5)
+      && chunk_is_token(next, CT_PAREN_OPEN))
+   {
+      set_chunk_type(pc, CT_D_CAST);
+      set_paren_parent(next, CT_D_CAST);
+   }
+
+   // 5: parens after a D cast, a delegate or 'align'
+   if (  chunk_is_token(next, CT_PAREN_OPEN)
+      && (  chunk_is_token(pc, CT_D_CAST)
+         || chunk_is_token(pc, CT_DELEGATE)
+         || chunk_is_token(pc, CT_ALIGN)))
+   {
+      chunk_t *tmp = set_paren_parent(next, pc->type);
+
+      if (chunk_is_token(pc, CT_D_CAST))
+      {
+         if (chunk_is_token(tmp, CT_STAR))
+         {
+            set_chunk_type(tmp, CT_DEREF);
+         }
+         else if (chunk_is_token(tmp, CT_AMP))
+         {
+            set_chunk_type(tmp, CT_ADDR);
+         }
+         else if (chunk_is_token(tmp, CT_MINUS))
+         {
+            set_chunk_type(tmp, CT_NEG);
+         }
+         else if (chunk_is_token(tmp, CT_PLUS))
+         {
+            set_chunk_type(tmp, CT_POS);
+         }
+      }
+      else if (chunk_is_token(pc, CT_DELEGATE))
+      {
+         if (tmp != nullptr)
+         {
+            set_chunk_parent(tmp, CT_DELEGATE);
+
+            if (tmp->level == tmp->brace_level)
+            {
+               chunk_flags_set(tmp, PCF_VAR_1ST_DEF);
+            }
+         }
+
+         for (tmp = before(pc);
+              tmp != nullptr
+              && !chunk_is_semicolon(tmp)
+              && chunk_is_not_token(tmp, CT_BRACE_OPEN)
+              && chunk_is_not_token(tmp, CT_VBRACE_OPEN);
+              tmp = before(tmp))
+         {
+            make_type(tmp);
+         }
+      }
+      else // CT_ALIGN
+      {
+         if (chunk_is_token(tmp, CT_BRACE_OPEN))
+         {
+            set_paren_parent(tmp, CT_ALIGN);
+         }
+         else if (chunk_is_token(tmp, CT_COLON))
+         {
+            set_chunk_parent(tmp, CT_ALIGN);
+         }
+      }
+   }
+
+   // 6: D 'invariant'
+   if (chunk_is_token(pc, CT_INVARIANT))
+   {
+      if (chunk_is_token(next, CT_PAREN_OPEN))
+      {
+         set_chunk_parent(next, CT_INVARIANT);
+         // The ')' of a matched '(' comes at the latest at the match; an
+         // unmatched one ends at the end of its statement.
+         chunk_t *match = chunk_skip_to_match(next, scope_e::ALL);
+
+         for (chunk_t *tmp = chunk_get_next(next); tmp != nullptr; tmp = chunk_get_next(tmp))
+         {
+            if (chunk_is_token(tmp, CT_PAREN_CLOSE))
+            {
+               set_chunk_parent(tmp, CT_INVARIANT);
+               break;
+            }
+
+            if (  match == nullptr
+               && (  chunk_is_semicolon(tmp)
+                  || chunk_is_token(tmp, CT_BRACE_OPEN)
+                  || chunk_is_token(tmp, CT_BRACE_CLOSE)))
+            {
+               break;
+            }
+            make_type(tmp);
+         }
+      }
+      else
+      {
+         set_chunk_type(pc, CT_QUALIFIER);
+      }
+   }
+
+   // 7: braces of property accessors
+   if (  chunk_is_token(prev, CT_BRACE_OPEN)
+      && prev->parent_type != CT_CS_PROPERTY
+      && (  chunk_is_token(pc, CT_GETSET)
+         || chunk_is_token(pc, CT_GETSET_EMPTY)))
+   {
+      flag_parens(prev, pcf_flags_t(), CT_NONE, CT_GETSET, false);
+   }
+
+   // 8: inline assembly
+   if (chunk_is_token(pc, CT_ASM))
+   {
+      flag_asm(pc);
+   }
+
+   // 9: a block literal at an expression start
+   if (  is_lang_c_cpp_oc()
+      && chunk_is_token(pc, CT_CARET)
+      && pc->flags.test_any(PCF_EXPR_START | PCF_IN_PREPROC))
+   {
+      handle_oc_block_literal(pc);
+   }
+
+   // 10: Objective-C
+   if (language_is_set(LANG_OC))
+   {
+      if (  pc->flags.test(PCF_STMT_START)
+         && (  chunk_is_str(pc, "-", 1)
+            || chunk_is_str(pc, "+", 1))
+         && chunk_is_str(next, "(", 1))
+      {
+         handle_oc_message_decl(pc);
+      }
+
+      if (  chunk_is_token(pc, CT_SQUARE_OPEN)
+         && pc->flags.test_any(PCF_EXPR_START | PCF_IN_PREPROC))
+      {
+         handle_oc_message_send(pc);
+      }
+
+      if (chunk_is_token(pc, CT_OC_PROPERTY))
+      {
+         handle_oc_property_decl(pc);
+      }
+
+      if (chunk_is_token(pc, CT_OC_AVAILABLE))
+      {
+         handle_oc_available(pc);
+      }
+   }
+
+   // 11: C#
+   if (language_is_set(LANG_CS))
+   {
+      if (  chunk_is_token(pc, CT_SQUARE_OPEN)
+         && pc->flags.test(PCF_EXPR_START))
+      {
+         handle_cs_square_stmt(pc);
+      }
+
+      if (  chunk_is_token(next, CT_BRACE_OPEN)
+         && next->parent_type == CT_NONE
+         && (  chunk_is_token(pc, CT_SQUARE_CLOSE)
+            || chunk_is_token(pc, CT_ANGLE_CLOSE)
+            || chunk_is_token(pc, CT_WORD)))
+      {
+         handle_cs_property(next);
+      }
+
+      if (  chunk_is_token(pc, CT_SQUARE_CLOSE)
+         && chunk_is_token(next, CT_WORD))
+      {
+         handle_cs_array_type(pc);
+      }
+
+      if (  (  chunk_is_token(pc, CT_LAMBDA)
+            || chunk_is_token(pc, CT_DELEGATE))
+         && chunk_is_token(next, CT_BRACE_OPEN))
+      {
+         set_paren_parent(next, pc->type);
+      }
+
+      if (chunk_is_token(pc, CT_WHEN))
+      {
+         chunk_t *direct = chunk_get_next(pc);
+
+         // only the exception filter 'when (...)' keeps the keyword
+         if (  direct != nullptr
+            && chunk_is_not_token(direct, CT_SPAREN_OPEN))
+         {
+            set_chunk_type(pc, CT_WORD);
+         }
+      }
+   }
+
+   // 12: the body of a Java lambda
+   if (  language_is_set(LANG_JAVA)
+      && chunk_is_token(pc, CT_LAMBDA)
+      && chunk_is_token(next, CT_BRACE_OPEN))
+   {
+      set_paren_parent(next, CT_LAMBDA);
+   }
+
+   // 13: 'new' with an initialiser or arguments
+   if (chunk_is_token(pc, CT_NEW))
+   {
+      chunk_t *tsquare = nullptr;
+      chunk_t *tmp     = next;
+
+      if (chunk_is_token(next, CT_TSQUARE))
+      {
+         tsquare = next;
+         tmp     = after(next);
+      }
+
+      if (  chunk_is_token(tmp, CT_BRACE_OPEN)
+         || chunk_is_token(tmp, CT_PAREN_OPEN))
+      {
+         set_paren_parent(tmp, CT_NEW);
+
+         if (tsquare != nullptr)
+         {
+            set_chunk_parent(tsquare, CT_NEW);
+         }
+      }
+   }
+
+   // 14: C++ lambdas
+   if (  language_is_set(LANG_CPP)
+      && (  chunk_is_token(pc, CT_SQUARE_OPEN)
+         || chunk_is_token(pc, CT_TSQUARE)))
+   {
+      handle_cpp_lambda(pc);
+   }
+
+   // 15: a bracketed value after '='
+   if (  !language_is_set(LANG_OC)
+      && chunk_is_token(pc, CT_ASSIGN)
+      && chunk_is_token(next, CT_SQUARE_OPEN))
+   {
+      set_paren_parent(next, CT_ASSIGN);
+
+      for (chunk_t *tmp = chunk_get_next_nc(next, scope_e::ALL);
+           tmp != nullptr && !chunk_is_newline(tmp);
+           tmp = chunk_get_next_nc(tmp, scope_e::ALL))
+      {
+         if (  chunk_is_token(tmp, CT_SQUARE_CLOSE)
+            && tmp->level == next->level)
+         {
+            chunk_flags_set(tmp, PCF_ONE_LINER);
+            chunk_flags_set(next, PCF_ONE_LINER);
+            break;
+         }
+      }
+   }
+
+   // 16: Java 'assert'
+   if (chunk_is_token(pc, CT_ASSERT))
+   {
+      handle_java_assert(pc);
+   }
+
+   // 17: annotation arguments
+   if (chunk_is_token(pc, CT_ANNOTATION))
+   {
+      chunk_t *tmp = after(pc);
+
+      if (chunk_is_paren_open(tmp))
+      {
+         set_paren_parent(tmp, CT_ANNOTATION);
+      }
+   }
+
+   // 18: 'sizeof...'
+   if (  not_pawn()
+      && chunk_is_token(pc, CT_SIZEOF))
+   {
+      chunk_t *tmp = after(pc);
+
+      if (chunk_is_token(tmp, CT_ELLIPSIS))
+      {
+         set_chunk_parent(tmp, CT_SIZEOF);
+      }
+   }
+
+   // 19: 'decltype'
+   if (  chunk_is_token(pc, CT_DECLTYPE)
+      && pc->parent_type != CT_FUNC_DEF)
+   {
+      chunk_t *tmp = after(pc);
+
+      if (chunk_is_paren_open(tmp))
+      {
+         tmp = set_paren_parent(tmp, CT_DECLTYPE);
+      }
+
+      if (  chunk_is_opening_brace(tmp)
+         && !pc->flags.test(PCF_IN_LAMBDA))
+      {
+         tmp = set_paren_parent(tmp, CT_BRACED_INIT_LIST);
+
+         if (tmp != nullptr)
+         {
+            chunk_flags_clr(tmp, PCF_STMT_START | PCF_EXPR_START);
+         }
+      }
+      else if (chunk_is_token(tmp, CT_WORD))
+      {
+         chunk_flags_set(tmp, PCF_VAR_1ST_DEF);
+      }
+   }
+
+   // 20: array types of D, C# and Vala
+   if (  language_is_set(LANG_D | LANG_CS | LANG_VALA)
+      && chunk_is_token(pc, CT_TSQUARE))
+   {
+      if (chunk_is_token(prev, CT_WORD))
+      {
+         set_chunk_type(prev, CT_TYPE);
+      }
+
+      if (chunk_is_token(next, CT_WORD))
+      {
+         chunk_flags_set(next, PCF_VAR_1ST_DEF);
+      }
+   }
+
+   // 21: embedded SQL
+   if (  chunk_is_token(pc, CT_SQL_EXEC)
+      || chunk_is_token(pc, CT_SQL_BEGIN)
+      || chunk_is_token(pc, CT_SQL_END))
+   {
+      mark_exec_sql(pc);
+   }
+
+   // 22: prototype wrap macros
+   if (chunk_is_token(pc, CT_PROTO_WRAP))
+   {
+      handle_proto_wrap(pc);
+   }
+
+   // 23: 'typedef'
+   if (chunk_is_token(pc, CT_TYPEDEF))
+   {
+      fix_typedef(pc);
+   }
+
+   // 24: class, enum, struct and union declarations
+   if (  chunk_is_class_enum_struct_union(pc)
+      && chunk_is_not_token(prev, CT_TYPEDEF))
+   {
+      EnumStructUnionParser parser;
+      parser.parse(pc);
+   }
+
+   // 25: 'extern'
+   if (chunk_is_token(pc, CT_EXTERN))
+   {
+      if (chunk_is_paren_open(next))
+      {
+         chunk_t *tmp = flag_parens(next, pcf_flags_t(), CT_NONE, CT_EXTERN, true);
+
+         if (chunk_is_token(tmp, CT_BRACE_OPEN))
+         {
+            set_paren_parent(tmp, CT_EXTERN);
+         }
+      }
+      else
+      {
+         set_chunk_parent(next, CT_EXTERN);
+         chunk_t *tmp = after(next);
+
+         if (chunk_is_token(tmp, CT_BRACE_OPEN))
+         {
+            set_paren_parent(tmp, CT_EXTERN);
+         }
+      }
+   }
+
+   // 26: 'template'
+   if (chunk_is_token(pc, CT_TEMPLATE))
+   {
+      if (language_is_set(LANG_D))
+      {
+         handle_d_template(pc);
+      }
+      else
+      {
+         handle_cpp_template(pc);
+      }
+   }
+
+   // 27: the use of a template function
+   if (  chunk_is_token(pc, CT_WORD)
+      && chunk_is_token(next, CT_ANGLE_OPEN)
+      && next->parent_type == CT_TEMPLATE)
+   {
+      mark_template_func(pc, next);
+   }
+
+   // 28: the call of an indexed element
+   if (  chunk_is_token(pc, CT_SQUARE_CLOSE)
+      && chunk_is_token(next, CT_PAREN_OPEN))
+   {
+      flag_parens(next, pcf_flags_t(), CT_FPAREN_OPEN, CT_NONE, false);
+   }
+
+   // 29: cast keywords
+   if (chunk_is_token(pc, CT_TYPE_CAST))
+   {
+      fix_type_cast(pc);
+   }
+
+   // 30: the brackets of an array assignment
+   if (  pc->parent_type == CT_ASSIGN
+      && (  chunk_is_token(pc, CT_BRACE_OPEN)
+         || chunk_is_token(pc, CT_SQUARE_OPEN)))
+   {
+      flag_parens(pc, PCF_IN_ARRAY_ASSIGN, pc->type, CT_NONE, false);
+   }
+
+   // 31: D template instances
+   if (chunk_is_token(pc, CT_D_TEMPLATE))
+   {
+      set_paren_parent(next, CT_D_TEMPLATE);
+   }
+} // check_constructs
+
+
+// 32 to 42: functions, calls, prototypes, casts and braced initialisers.
+void check_functions(chunk_t *prev, chunk_t *pc, chunk_t *next)
+{
+   // 32: a word or a type before a paren
+   if (chunk_is_token(next, CT_PAREN_OPEN))
+   {
+      chunk_t *tmp = after(next);
+
+      if (  is_lang_c_cpp_oc()
+         && chunk_is_token(tmp, CT_CARET))
+      {
+         handle_oc_block_type(tmp);
+
+         // a call whose argument is a block literal, 'f(^{ ... })'
+         if (  (  chunk_is_token(tmp, CT_OC_BLOCK_CARET)
+               || chunk_is_token(tmp, CT_CARET))
+            && chunk_is_token(pc, CT_WORD))
+         {
+            set_chunk_type(pc, CT_FUNC_CALL);
+         }
+      }
+      else if (  chunk_is_token(pc, CT_WORD)
+              || chunk_is_token(pc, CT_OPERATOR_VAL))
+      {
+         set_chunk_type(pc, CT_FUNCTION);
+      }
+      else if (chunk_is_token(pc, CT_FIXED))
+      {
+         set_chunk_type(pc, CT_FUNCTION);
+         set_chunk_parent(pc, CT_FIXED);
+      }
+      else if (chunk_is_token(pc, CT_TYPE))
+      {
+         // a reference to an array, 'int (&a)[3]'
+         bool    array_ref = false;
+         chunk_t *ref_end  = nullptr;
+
+         if (  language_is_set(LANG_CPP)
+            && chunk_is_token(tmp, CT_AMP))
+         {
+            ref_end = after(tmp);
+
+            if (chunk_is_token(ref_end, CT_WORD))
+            {
+               ref_end = after(ref_end);
+            }
+            array_ref = (  chunk_is_token(ref_end, CT_PAREN_CLOSE)
+                        && chunk_is_token(after(ref_end), CT_SQUARE_OPEN));
+         }
+
+         if (array_ref)
+         {
+            set_chunk_type(tmp, CT_BYREF);
+         }
+         else if (chunk_t *close = next_paren_close_at_level(next))
+         {
+            if (chunk_is_token(chunk_get_next(close), CT_PAREN_OPEN))
+            {
+               // a function type or pointer, 'int (*f)(int)'
+               set_chunk_type(pc, CT_FUNCTION);
+            }
+            else if (  pc->parent_type == CT_NONE
+                    && !pc->flags.test(PCF_IN_TYPEDEF))
+            {
+               if (chunk_is_token(tmp, CT_PAREN_CLOSE))
+               {
+                  // 'int()'
+                  set_chunk_type(pc, CT_FUNCTION);
+               }
+               else
+               {
+                  // a functional cast, 'int(x)'
+                  set_chunk_type(pc, CT_CPP_CAST);
+                  set_paren_parent(next, CT_CPP_CAST);
+               }
+            }
+         }
+      }
+   }
+
+   // 33: function candidates
+   if (language_is_set(LANG_PAWN))
+   {
+      // inside a body a function can only be called
+      if (  chunk_is_token(pc, CT_FUNCTION)
+         && pc->brace_level > 0)
+      {
+         set_chunk_type(pc, CT_FUNC_CALL);
+      }
+
+      if (  chunk_is_token(pc, CT_STATE)
+         && chunk_is_token(next, CT_PAREN_OPEN))
+      {
+         set_paren_parent(next, CT_STATE);
+      }
+   }
+   else if (  (  chunk_is_token(pc, CT_FUNCTION)
+              || chunk_is_token(pc, CT_FUNC_DEF))
+           && (  pc->parent_type == CT_OC_BLOCK_EXPR
+              || !is_oc_block(pc)))
+   {
+      mark_function(pc);
+   }
+
+   // 34: designated initialisers, '{ .x = 1, .y = 2 }'
+   if (  chunk_is_token(pc, CT_MEMBER)
+      && (  chunk_is_token(prev, CT_COMMA)
+         || chunk_is_token(prev, CT_BRACE_OPEN)))
+   {
+      set_chunk_type(pc, CT_C99_MEMBER);
+      set_chunk_parent(next, CT_C99_MEMBER);
+   }
+
+   // 35: the parens and the body of a function
+   if (  chunk_is_token(pc, CT_FUNC_DEF)
+      || chunk_is_token(pc, CT_FUNC_CALL)
+      || chunk_is_token(pc, CT_FUNC_CALL_USER)
+      || chunk_is_token(pc, CT_FUNC_PROTO))
+   {
+      chunk_t *tmp = next;
+
+      if (chunk_is_token(tmp, CT_SQUARE_OPEN))
+      {
+         tmp = set_paren_parent(tmp, pc->type);
+      }
+      else if (  chunk_is_token(tmp, CT_TSQUARE)
+              || tmp->parent_type == CT_OPERATOR)
+      {
+         tmp = after(tmp);
+      }
+
+      if (chunk_is_paren_open(tmp))
+      {
+         tmp = flag_parens(tmp, pcf_flags_t(), CT_FPAREN_OPEN, pc->type, false);
+
+         if (chunk_is_token(tmp, CT_BRACE_OPEN))
+         {
+            if (  tmp->parent_type != CT_DOUBLE_BRACE
+               && !pc->flags.test(PCF_IN_CONST_ARGS))
+            {
+               set_paren_parent(tmp, pc->type);
+            }
+         }
+         else if (  chunk_is_semicolon(tmp)
+                 && chunk_is_token(pc, CT_FUNC_PROTO))
+         {
+            set_chunk_parent(tmp, CT_FUNC_PROTO);
+         }
+      }
+   }
+
+   // 36: the parameters of 'catch'
+   if (  chunk_is_token(pc, CT_CATCH)
+      && chunk_is_token(next, CT_SPAREN_OPEN))
+   {
+      fix_fcn_def_params(next);
+   }
+
+   // 37: exception specifications
+   if (  chunk_is_token(pc, CT_THROW)
+      && chunk_is_token(prev, CT_FPAREN_CLOSE))
+   {
+      set_chunk_parent(pc, prev->parent_type);
+
+      if (chunk_is_token(next, CT_PAREN_OPEN))
+      {
+         set_paren_parent(next, CT_THROW);
+      }
+   }
+
+   // 38: a brace after a call
+   if (  chunk_is_token(pc, CT_BRACE_OPEN)
+      && pc->parent_type != CT_DOUBLE_BRACE
+      && chunk_is_token(prev, CT_FPAREN_CLOSE)
+      && (  prev->parent_type == CT_FUNC_CALL
+         || prev->parent_type == CT_FUNC_CALL_USER)
+      && !pc->flags.test(PCF_IN_CONST_ARGS))
+   {
+      set_paren_parent(pc, CT_FUNC_CALL);
+   }
+
+   // 39: ') (' pairs
+   if (  !pc->flags.test_any(PCF_IN_TYPEDEF | PCF_IN_TEMPLATE)
+      && pc->parent_type != CT_CPP_CAST
+      && pc->parent_type != CT_C_CAST
+      && pc->parent_type != CT_OC_MSG_DECL
+      && pc->parent_type != CT_OC_MSG_SPEC
+      && !pc->flags.test(PCF_IN_PREPROC)
+      && !is_oc_block(pc)
+      && chunk_is_str(pc, ")", 1)
+      && chunk_is_str(next, "(", 1))
+   {
+      if (language_is_set(LANG_D))
+      {
+         // the call of a call's result
+         flag_parens(next, pcf_flags_t(), CT_FPAREN_OPEN, CT_FUNC_CALL, false);
+      }
+      else
+      {
+         mark_function_type(pc);
+      }
+   }
+
+   // 40: an Objective-C class body
+   if (chunk_is_token(pc, CT_OC_CLASS))
+   {
+      handle_oc_class(pc);
+   }
+
+   // 41: cast candidates
+   if (  !language_is_set(LANG_D)
+      && chunk_is_token(pc, CT_PAREN_OPEN)
+      && (  pc->parent_type == CT_NONE
+         || pc->parent_type == CT_OC_MSG
+         || pc->parent_type == CT_OC_BLOCK_EXPR
+         || pc->parent_type == CT_CS_SQ_STMT)
+      && (  chunk_is_token(next, CT_WORD)
+         || chunk_is_token(next, CT_TYPE)
+         || chunk_is_token(next, CT_STRUCT)
+         || chunk_is_token(next, CT_QUALIFIER)
+         || chunk_is_token(next, CT_MEMBER)
+         || chunk_is_token(next, CT_DC_MEMBER)
+         || chunk_is_token(next, CT_ENUM)
+         || chunk_is_token(next, CT_UNION))
+      && chunk_is_not_token(prev, CT_DECLTYPE)
+      && chunk_is_not_token(prev, CT_SIZEOF)
+      && prev->parent_type != CT_SIZEOF
+      && prev->parent_type != CT_OPERATOR
+      && !pc->flags.test(PCF_IN_TYPEDEF))
+   {
+      fix_casts(pc);
+   }
+
+   // 42: C++ only
+   if (language_is_set(LANG_CPP))
+   {
+      // 42.1: pure, defaulted and deleted members
+      const bool zero = chunk_is_token(next, CT_NUMBER) && chunk_is_str(next, "0", 1);
+
+      if (  chunk_is_token(pc, CT_ASSIGN)
+         && pc->flags.test_any(PCF_IN_STRUCT | PCF_IN_CLASS)
+         && chunk_is_token(after(next), CT_SEMICOLON)
+         && (  chunk_is_token(next, CT_DEFAULT)
+            || chunk_is_token(next, CT_DELETE)
+            || zero))
+      {
+         for (chunk_t *tmp = chunk_get_prev(pc);
+              tmp != nullptr
+              && tmp->level >= pc->level
+              && chunk_is_not_token(tmp, CT_SEMICOLON)
+              && chunk_is_not_token(tmp, CT_ACCESS_COLON);
+              tmp = chunk_get_prev(tmp))
+         {
+            if (tmp->level != pc->level)
+            {
+               continue;
+            }
+
+            if (  zero
+                  ? (  chunk_is_token(tmp, CT_QUALIFIER)
+                    && chunk_is_str(tmp, "virtual", 7))
+                  : (  chunk_is_token(tmp, CT_FUNC_CLASS_PROTO)
+                    || chunk_is_token(tmp, CT_FUNC_PROTO)))
+            {
+               set_chunk_parent(pc, tmp->type);
+               break;
+            }
+         }
+      }
+
+      // 42.2: braced initialiser lists
+      if (detect_cpp_braced_init_list(pc, next))
+      {
+         flag_cpp_braced_init_list(pc, next);
+      }
+   }
+} // check_functions
+
+
+//! Walks back from pc to the previous ';' or chunk of a class; whether an expression chunk comes first.
+bool star_in_expression(chunk_t *pc)
+{
+   for (chunk_t *tmp = before(pc); tmp != nullptr; tmp = before(tmp))
+   {
+      if (  chunk_is_token(tmp, CT_SEMICOLON)
+         || tmp->parent_type == CT_CLASS)
+      {
+         return(false);
+      }
+
+      if (  chunk_is_token(tmp, CT_ASSIGN)
+         || chunk_is_token(tmp, CT_FUNC_CALL)
+         || chunk_is_token(tmp, CT_RETURN))
+      {
+         return(true);
+      }
+   }
+   return(false);
+}
+
+
+// 47: stars, and the carets of C++.
+void check_star(chunk_t *prev, chunk_t *pc, chunk_t *next)
+{
+   // 47.1: 'f(int *)', 'f(char *, int)'
+   if (  chunk_is_paren_close(next)
+      || chunk_is_token(next, CT_COMMA))
+   {
+      set_chunk_type(pc, CT_PTR_TYPE);
+      return;
+   }
+
+   // 47.2: Objective-C 'NSError **err'
+   if (  language_is_set(LANG_OC)
+      && chunk_is_token(next, CT_STAR))
+   {
+      set_chunk_type(pc, CT_PTR_TYPE);
+      set_chunk_parent(pc, prev->parent_type);
+      set_chunk_type(next, CT_PTR_TYPE);
+      set_chunk_parent(next, pc->parent_type);
+      return;
+   }
+
+   // 47.3
+   if (  chunk_is_token(pc, CT_STAR)
+      && (  chunk_is_token(prev, CT_DECLTYPE)
+         || chunk_is_token(prev, CT_SIZEOF)
+         || chunk_is_token(prev, CT_DELETE)
+         || pc->parent_type == CT_SIZEOF))
+   {
+      set_chunk_type(pc, CT_DEREF);
+      return;
+   }
+
+   // 47.4: after a type
+   if (  (  chunk_is_token(prev, CT_WORD)
+         && chunk_ends_type(prev)
+         && !prev->flags.test(PCF_IN_FCN_CTOR))
+      || chunk_is_token(prev, CT_DC_MEMBER)
+      || chunk_is_token(prev, CT_PTR_TYPE))
+   {
+      set_chunk_type(pc, CT_PTR_TYPE);
+      return;
+   }
+
+   // 47.5: 'T *[3]'
+   if (  chunk_is_token(next, CT_SQUARE_OPEN)
+      && !language_is_set(LANG_OC))
+   {
+      set_chunk_type(pc, CT_PTR_TYPE);
+      return;
+   }
+
+   // 47.6: a caret that got here stays as it is
+   if (chunk_is_not_token(pc, CT_STAR))
+   {
+      return;
+   }
+
+   // 47.6.1: a qualified name before the star, 'a::b * c'
+   if (  language_is_set(LANG_CPP)
+      && chunk_is_token(prev, CT_WORD)
+      && chunk_is_token(chunk_get_prev(prev), CT_DC_MEMBER))
+   {
+      if (star_in_expression(pc))
+      {
+         set_chunk_type(pc, CT_ARITH);
+      }
+      else
+      {
+         set_chunk_type(prev, CT_TYPE);
+         set_chunk_type(pc, CT_PTR_TYPE);
+      }
+   }
+   chunk_t *direct = chunk_get_next(pc);
+
+   if (chunk_is_token(prev, CT_TYPE))
+   {
+      // 47.6.2
+      set_chunk_type(pc, CT_PTR_TYPE);
+   }
+   else if (  chunk_is_token(direct, CT_SEMICOLON)
+           || (  chunk_is_token(direct, CT_STAR)
+              && chunk_is_token(chunk_get_next(direct), CT_SEMICOLON)))
+   {
+      // 47.6.3: 'T *;', 'T **;'
+      set_chunk_type(pc, CT_PTR_TYPE);
+   }
+   else if (  (  pc->parent_type == CT_FUNC_DEF
+              && (  chunk_is_opening_brace(next)
+                 || chunk_is_star(direct)))
+           || chunk_is_token(next, CT_QUALIFIER))
+   {
+      // 47.6.4: '* const'
+      set_chunk_type(pc, CT_PTR_TYPE);
+   }
+   else
+   {
+      // 47.6.5: a star after an operator or an opening bracket
+      // dereferences, one after an operand multiplies. This also settles
+      // the first star of '2 * **p'.
+      const bool deref = prev->flags.test(PCF_PUNCTUATOR)
+                         && (  !chunk_is_paren_close(prev)
+                            || chunk_is_token(prev, CT_SPAREN_CLOSE)
+                            || prev->parent_type == CT_MACRO_FUNC)
+                         && chunk_is_not_token(prev, CT_SQUARE_CLOSE)
+                         && chunk_is_not_token(prev, CT_DC_MEMBER);
+      set_chunk_type(pc, deref ? CT_DEREF : CT_ARITH);
+   }
+
+   // 47.6.6: a pointer in a typedef
+   if (pc->flags.test(PCF_IN_TYPEDEF))
+   {
+      for (chunk_t *tmp = before(pc);
+           tmp != nullptr
+           && chunk_is_not_token(tmp, CT_SEMICOLON)
+           && chunk_is_not_token(tmp, CT_BRACE_OPEN);
+           tmp = before(tmp))
+      {
+         if (chunk_is_token(tmp, CT_TYPEDEF))
+         {
+            set_chunk_type(pc, CT_PTR_TYPE);
+            break;
+         }
+      }
+   }
+} // check_star
+
+
+// 48: ampersands.
+void check_amp(chunk_t *prev, chunk_t *pc, chunk_t *next)
+{
+   if (chunk_is_token(prev, CT_DELETE))
+   {
+      set_chunk_type(pc, CT_ADDR);                          // 48.1
+   }
+   else if (  chunk_is_token(prev, CT_TYPE)
+           || chunk_is_token(prev, CT_QUALIFIER))
+   {
+      set_chunk_type(pc, CT_BYREF);                         // 48.2
+   }
+   else if (  chunk_is_token(next, CT_FPAREN_CLOSE)
+           || chunk_is_token(next, CT_COMMA))
+   {
+      set_chunk_type(pc, CT_BYREF);                         // 48.3
+   }
+   else if (pc->parent_type == CT_USING_ALIAS)
+   {
+      // 48.4: 'using R = T &;'; a comment or line break before the '&'
+      // is passed over, it can be no type
+      set_chunk_type(chunk_get_prev_ncnnl(pc, scope_e::ALL), CT_TYPE);
+      set_chunk_type(pc, CT_BYREF);
+   }
+   else if (  pc->flags.test(PCF_IN_FCN_DEF)
+           && chunk_is_token(prev, CT_WORD)
+           && chunk_is_token(next, CT_WORD))
+   {
+      set_chunk_type(prev, CT_TYPE);                        // 48.5
+   }
+   else
+   {
+      // 48.6
+      set_chunk_type(pc, CT_ARITH);
+
+      if (chunk_is_token(prev, CT_WORD))
+      {
+         chunk_t *tmp = before(prev);
+
+         if (  chunk_is_semicolon(tmp)
+            || chunk_is_token(tmp, CT_BRACE_OPEN)
+            || chunk_is_token(tmp, CT_QUALIFIER))
+         {
+            // the word starts a statement: 'T & r = x;'
+            set_chunk_type(pc, CT_BYREF);
+            set_chunk_type(prev, CT_TYPE);
+
+            if (  chunk_is_not_token(next, CT_OPERATOR)
+               && chunk_is_not_token(next, CT_TYPE)
+               && chunk_is_not_token(next, CT_DC_MEMBER))
+            {
+               chunk_flags_set(next, PCF_VAR_1ST);
+            }
+         }
+         else if (chunk_is_token(tmp, CT_DC_MEMBER))
+         {
+            set_chunk_type(prev, CT_TYPE);
+
+            if (chunk_is_not_token(next, CT_TYPE))
+            {
+               set_chunk_type(pc, CT_BYREF);
+            }
+         }
+      }
+   }
+} // check_amp
+
+
+//! Whether pc ends a 'using' statement; in a directive the directive's end does.
+bool ends_using(const chunk_t *pc, bool in_preproc)
+{
+   if (chunk_is_token(pc, CT_SEMICOLON))
+   {
+      return(true);
+   }
+   return(  in_preproc
+         && (  !pc->flags.test(PCF_IN_PREPROC)
+            || chunk_is_token(pc, CT_PREPROC)));
+}
+
+
+// 52: 'using' aliases. The statement never outlasts the block it is in.
+void check_using(chunk_t *pc)
+{
+   const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
+   bool       alias = language_is_set(LANG_D);
+
+   for (chunk_t *tmp = pc; !alias && tmp != nullptr && tmp->level >= pc->level; tmp = after(tmp))
+   {
+      if (chunk_is_token(tmp, CT_ASSIGN))
+      {
+         alias = true;
+      }
+      else if (ends_using(tmp, in_pp))
+      {
+         break;
+      }
+   }
+
+   if (!alias)
+   {
+      return;
+   }
+
+   for (chunk_t *tmp = pc; tmp != nullptr && tmp->level >= pc->level; tmp = after(tmp))
+   {
+      if (tmp->parent_type == CT_NONE)
+      {
+         set_chunk_parent(tmp, CT_USING_ALIAS);
+      }
+
+      if (ends_using(tmp, in_pp))
+      {
+         break;
+      }
+   }
+}
+
+
+// 53: whether an assignment lies between pc and the next ';' at its level.
+bool assign_before_semicolon(chunk_t *pc)
+{
+   bool assign = false;
+
+   for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr && tmp->level >= pc->level; tmp = chunk_get_next(tmp))
+   {
+      if (  chunk_is_token(tmp, CT_SEMICOLON)
+         && tmp->level == pc->level)
+      {
+         return(assign);
+      }
+
+      if (chunk_is_token(tmp, CT_ASSIGN))
+      {
+         assign = true;
+      }
+   }
+   return(false);
+}
+
+
+//! 51: whether an attribute lies between the last statement start and pc.
+bool attribute_in_statement(chunk_t *pc)
+{
+   if (  g_walk.attribute == 0
+      || g_walk.attribute < g_walk.stmt_start)
+   {
+      return(false);
+   }
+
+   for (chunk_t *tmp = pc; tmp != nullptr; tmp = chunk_get_prev(tmp))
+   {
+      if (chunk_is_token(tmp, CT_ATTRIBUTE))
+      {
+         return(true);
+      }
+
+      if (tmp->flags.test(PCF_STMT_START))
+      {
+         break;
+      }
+   }
+   return(false);
+}
+
+
+// 43 to 54: operators, pointers and references.
+void check_operators(chunk_t *prev, chunk_t *pc, chunk_t *next)
+{
+   // 43: unary operators at an expression start
+   if (  pc->flags.test(PCF_EXPR_START)
+      || (  prev->flags.test(PCF_EXPR_START)
+         && pc->parent_type == CT_OC_AT))
+   {
+      if (chunk_is_token(pc, CT_STAR))
+      {
+         set_chunk_type(pc, chunk_is_token(prev, CT_ANGLE_CLOSE) ? CT_PTR_TYPE : CT_DEREF);
+      }
+
+      if (  language_is_set(LANG_CPP)
+         && chunk_is_token(pc, CT_CARET)
+         && chunk_is_token(prev, CT_ANGLE_CLOSE))
+      {
+         set_chunk_type(pc, CT_PTR_TYPE);                   // 'List<int>^'
+      }
+
+      if (  language_is_set(LANG_CS)
+         && chunk_is_token(pc, CT_QUESTION)
+         && chunk_is_token(prev, CT_ANGLE_CLOSE))
+      {
+         set_chunk_type(pc, CT_PTR_TYPE);                   // 'Box<int>?'
+      }
+
+      if (chunk_is_token(pc, CT_MINUS))
+      {
+         set_chunk_type(pc, CT_NEG);
+      }
+      else if (chunk_is_token(pc, CT_PLUS))
+      {
+         set_chunk_type(pc, CT_POS);
+      }
+      else if (chunk_is_token(pc, CT_INCDEC_AFTER))
+      {
+         set_chunk_type(pc, CT_INCDEC_BEFORE);
+      }
+
+      if (chunk_is_token(pc, CT_AMP))
+      {
+         set_chunk_type(pc, chunk_is_token(prev, CT_ANGLE_CLOSE) ? CT_BYREF : CT_ADDR);
+      }
+
+      if (  chunk_is_token(pc, CT_CARET)
+         && is_lang_c_cpp_oc())
+      {
+         handle_oc_block_literal(pc);
+      }
+   }
+
+   // 44: a function-like macro
+   if (chunk_is_token(pc, CT_MACRO_FUNC))
+   {
+      flag_parens(next, PCF_IN_FCN_CALL, CT_FPAREN_OPEN, CT_MACRO_FUNC, false);
+   }
+
+   // 45: braces defined by macros
+   if (  (  chunk_is_token(pc, CT_MACRO_OPEN)
+         || chunk_is_token(pc, CT_MACRO_ELSE)
+         || chunk_is_token(pc, CT_MACRO_CLOSE))
+      && chunk_is_token(next, CT_PAREN_OPEN))
+   {
+      flag_parens(next, pcf_flags_t(), CT_FPAREN_OPEN, pc->type, false);
+   }
+
+   // 46: 'delete []'
+   if (  chunk_is_token(pc, CT_DELETE)
+      && chunk_is_token(next, CT_TSQUARE))
+   {
+      set_chunk_parent(next, CT_DELETE);
+   }
+
+   // 47
+   if (  chunk_is_token(pc, CT_STAR)
+      || (  language_is_set(LANG_CPP)
+         && chunk_is_token(pc, CT_CARET)))
+   {
+      check_star(prev, pc, next);
+   }
+
+   // 48
+   if (chunk_is_token(pc, CT_AMP))
+   {
+      check_amp(prev, pc, next);
+   }
+
+   // 49: signs
+   if (  chunk_is_token(pc, CT_MINUS)
+      || chunk_is_token(pc, CT_PLUS))
+   {
+      if (  chunk_is_token(prev, CT_POS)
+         || chunk_is_token(prev, CT_NEG)
+         || chunk_is_token(prev, CT_ARITH)
+         || chunk_is_token(prev, CT_SHIFT)
+         || chunk_is_token(prev, CT_OC_CLASS))
+      {
+         set_chunk_type(pc, chunk_is_token(pc, CT_MINUS) ? CT_NEG : CT_POS);
+      }
+      else
+      {
+         set_chunk_type(pc, CT_ARITH);
+      }
+   }
+
+   // 50 and 51: a word directly followed by a star
+   chunk_t *star = chunk_get_next(pc);
+
+   if (  chunk_is_token(pc, CT_WORD)
+      && chunk_is_token(star, CT_STAR))
+   {
+      chunk_t *before_pc = chunk_get_prev(pc);
+      chunk_t *past_star = chunk_get_next(star);
+
+      // 50.1: 'extern "C" handle *h;'
+      if (  chunk_is_token(before_pc, CT_STRING)
+         && chunk_is_str(before_pc, "\"C\"", 3)
+         && chunk_is_token(chunk_get_prev(before_pc), CT_EXTERN))
+      {
+         set_chunk_type(pc, CT_TYPE);
+         set_chunk_type(star, CT_PTR_TYPE);
+      }
+
+      // 50.2
+      if (  chunk_is_token(past_star, CT_STAR)
+         && pc->flags.test(PCF_IN_CONST_ARGS))
+      {
+         set_chunk_type(star, CT_PTR_TYPE);
+         set_chunk_type(past_star, CT_PTR_TYPE);
+      }
+
+      // 50.3: a parameter 'T * name'
+      if (  chunk_is_token(past_star, CT_WORD)
+         && pc->flags.test(PCF_IN_FCN_DEF)
+         && pc->level > 0)
+      {
+         // the paren must be the one the parameter stands in
+         chunk_t *open = chunk_get_prev(pc);
+
+         while (  open != nullptr
+               && open->level >= pc->level)
+         {
+            open = chunk_get_prev(open);
+         }
+
+         if (  chunk_is_token(open, CT_FPAREN_OPEN)
+            && open->level == pc->level - 1
+            && open->parent_type != CT_FUNC_CTOR_VAR)
+         {
+            set_chunk_type(star, CT_PTR_TYPE);
+         }
+      }
+
+   }
+
+   // 51: attributes before a pointer declaration
+   if (  chunk_is_token(pc, CT_WORD)
+      && chunk_is_token(star, CT_STAR)
+      && attribute_in_statement(pc))
+   {
+      set_chunk_type(pc, CT_TYPE);
+      set_chunk_type(star, CT_PTR_TYPE);
+   }
+
+   // 52
+   if (chunk_is_token(pc, CT_USING))
+   {
+      check_using(pc);
+   }
+
+   // 53: '&&' as a reference
+   if (  chunk_is_token(pc, CT_BOOL)
+      && chunk_is_str(pc, "&&", 2)
+      && !pc->flags.test(PCF_IN_PREPROC))
+   {
+      chunk_t *tmp = chunk_get_prev(pc);
+
+      if (chunk_ends_type(tmp))
+      {
+         if (  chunk_is_token(tmp, CT_TYPE)
+            || assign_before_semicolon(pc))
+         {
+            set_chunk_type(pc, CT_BYREF);
+         }
+      }
+   }
+
+   // 54: a prefix increment in a directive
+   if (  chunk_is_token(pc, CT_INCDEC_AFTER)
+      && pc->flags.test(PCF_IN_PREPROC)
+      && chunk_is_token(chunk_get_next(pc), CT_WORD))
+   {
+      set_chunk_type(pc, CT_INCDEC_BEFORE);
+   }
+} // check_operators
+
+} // namespace
+
+
+void do_symbol_check(chunk_t *prev, chunk_t *pc, chunk_t *next)
+{
+   LOG_FUNC_ENTRY();
+   LOG_FMT(LFCNR, "%s(%d): prev %s '%s', pc %zu:%zu %s '%s', next %s '%s'",
+           __func__, __LINE__, get_token_name(prev->type), prev->text(),
+           pc->orig_line, pc->orig_col, get_token_name(pc->type), pc->text(),
+           get_token_name(next->type), next->text());
+   log_pcf_flags(LFCNR, pc->flags);
+
+   check_constructs(prev, pc, next);
+   check_functions(prev, pc, next);
+   check_operators(prev, pc, next);
+
+   // what the attribute test of later chunks needs to know of this one
+   g_walk.visit++;
+
+   if (chunk_is_token(pc, CT_ATTRIBUTE))
+   {
+      g_walk.attribute = g_walk.visit;
+   }
+
+   if (pc->flags.test(PCF_STMT_START))
+   {
+      g_walk.stmt_start = g_walk.visit;
+   }
+}
+
+
+void flag_asm(chunk_t *pc)
+{
+   LOG_FUNC_ENTRY();
+
+   chunk_t *tmp = chunk_get_next_ncnnl(pc, scope_e::PREPROC);
+
+   if (chunk_is_not_token(tmp, CT_QUALIFIER))
+   {
+      return;
+   }
+   chunk_t *po = chunk_get_next_ncnnl(tmp, scope_e::PREPROC);
+
+   if (!chunk_is_paren_open(po))
+   {
+      return;
+   }
+   chunk_t *end = chunk_skip_to_match(po, scope_e::PREPROC);
+
+   if (end == nullptr)
+   {
+      return;
+   }
+   set_chunk_parent(po, CT_ASM);
+   set_chunk_parent(end, CT_ASM);
+
+   for (tmp = chunk_get_next_ncnnl(po, scope_e::PREPROC);
+        tmp != nullptr && tmp != end;
+        tmp = chunk_get_next_ncnnl(tmp, scope_e::PREPROC))
+   {
+      if (chunk_is_token(tmp, CT_COLON))
+      {
+         set_chunk_type(tmp, CT_ASM_COLON);
+      }
+      else if (  chunk_is_token(tmp, CT_DC_MEMBER)
+              && tmp->len() == 2
+              && chunk_is_token(chunk_get_next_ncnnl(tmp, scope_e::PREPROC), CT_STRING)
+              && chunk_is_token(chunk_get_prev_ncnnlni(tmp, scope_e::PREPROC), CT_STRING))
+      {
+         // an empty operand list between two strings: 'code :: inputs'
+         chunk_t second = *tmp;
+         second.str.pop_front();
+         second.orig_col++;
+         second.column++;
+         second.orig_prev_sp = 0;
+         set_chunk_type(&second, CT_ASM_COLON);
+
+         tmp->str.resize(1);
+         tmp->orig_col_end = tmp->orig_col + 1;
+         set_chunk_type(tmp, CT_ASM_COLON);
+         chunk_add_after(&second, tmp);
+      }
+   }
+   tmp = chunk_get_next_ncnnl(end, scope_e::PREPROC);
+
+   if (chunk_is_token(tmp, CT_SEMICOLON))
+   {
+      set_chunk_parent(tmp, CT_ASM);
+   }
+} // flag_asm
+
+
+void check_double_brace_init(chunk_t *pc)
+{
+   LOG_FUNC_ENTRY();
+
+   if (!chunk_is_paren_close(before(pc)))
+   {
+      return;
+   }
+   chunk_t *open2 = chunk_get_next(pc);
+
+   if (chunk_is_not_token(open2, CT_BRACE_OPEN))
+   {
+      return;
+   }
+   chunk_t *close2 = chunk_skip_to_match(open2, scope_e::ALL);
+   chunk_t *close1 = chunk_get_next(close2);
+
+   if (  close2 == nullptr
+      || chunk_is_not_token(close1, CT_BRACE_CLOSE))
+   {
+      return;
+   }
+   LOG_FMT(LJDBI, "%s(%d): double brace at %zu:%zu\n", __func__, __LINE__, pc->orig_line, pc->orig_col);
+   pc->str          += open2->str;
+   pc->orig_col_end  = open2->orig_col_end;
+   chunk_del(open2);
+   set_chunk_parent(pc, CT_DOUBLE_BRACE);
+
+   close2->str          += close1->str;
+   close2->orig_col_end  = close1->orig_col_end;
+   chunk_del(close1);
+   set_chunk_parent(close2, CT_DOUBLE_BRACE);
+}
 
 
 void fix_symbols()
 {
    LOG_FUNC_ENTRY();
    cpd.stage = qvl_stage_e::FIX_SYMBOLS;
-   // Until the symbol marking exists every token keeps the type that the
-   // tokenizer and the brace pass gave it.
-}
+
+   EnumStructUnionParser::forget_macro_names();
+   mark_define_expressions();
+
+   // walk 1: wraps, assignment targets, double braces, attribute parens
+   const bool is_cpp  = language_is_set(LANG_CPP);
+   const bool is_java = language_is_set(LANG_JAVA);
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = after(pc))
+   {
+      if (  chunk_is_token(pc, CT_FUNC_WRAP)
+         || chunk_is_token(pc, CT_TYPE_WRAP))
+      {
+         handle_wrap(pc);
+      }
+
+      if (chunk_is_token(pc, CT_ASSIGN))
+      {
+         mark_lvalue(pc);
+      }
+
+      if (  is_cpp
+         && chunk_is_token(pc, CT_BRACE_OPEN))
+      {
+         chunk_t *prev = before(pc);
+
+         // a braced initialisation such as 'x{1}'
+         if (  chunk_is_token(prev, CT_WORD)
+            || chunk_is_token(prev, CT_TYPE))
+         {
+            mark_lvalue(pc);
+         }
+      }
+
+      if (  is_java
+         && chunk_is_token(pc, CT_BRACE_OPEN))
+      {
+         check_double_brace_init(pc);
+      }
+
+      if (chunk_is_token(pc, CT_ATTRIBUTE))
+      {
+         chunk_t *next = chunk_get_next_ncnnl(pc, scope_e::PREPROC);
+
+         if (chunk_is_token(next, CT_PAREN_OPEN))
+         {
+            flag_parens(next, pcf_flags_t(), CT_FPAREN_OPEN, CT_ATTRIBUTE, false);
+         }
+      }
+   }
+
+   // walk 2: the rules for every code chunk. A blank chunk stands in for
+   // a neighbour that is missing in preprocessor scope; it is put back to
+   // blank before every use, so nothing a rule wrote into it is seen later.
+   g_walk = symbol_walk_t();
+   chunk_t blank_prev;
+   chunk_t blank_next;
+   chunk_t *pc = chunk_get_head();
+
+   if (  chunk_is_newline(pc)
+      || chunk_is_comment(pc))
+   {
+      pc = after(pc);
+   }
+
+   for ( ; pc != nullptr; pc = after(pc))
+   {
+      if (chunk_is_token(pc, CT_IGNORED))
+      {
+         continue;
+      }
+      chunk_t *prev = chunk_get_prev_ncnnlni(pc, scope_e::PREPROC);
+      chunk_t *next = chunk_get_next_ncnnl(pc, scope_e::PREPROC);
+
+      if (prev == nullptr)
+      {
+         blank_prev.type        = CT_NONE;
+         blank_prev.parent_type = CT_NONE;
+         blank_prev.flags       = pcf_flags_t();
+         prev                   = &blank_prev;
+      }
+
+      if (next == nullptr)
+      {
+         blank_next.type        = CT_NONE;
+         blank_next.parent_type = CT_NONE;
+         blank_next.flags       = pcf_flags_t();
+         next                   = &blank_next;
+      }
+      do_symbol_check(prev, pc, next);
+   }
+
+   pawn_add_virtual_semicolons();
+   process_returns();
+
+   // walk 3: variable definitions at statement starts, not inside '[ ... ]'
+   int square_level = -1;
+
+   pc = chunk_get_head();
+
+   while (pc != nullptr)
+   {
+      if (  square_level < 0
+         && chunk_is_token(pc, CT_SQUARE_OPEN))
+      {
+         square_level = static_cast<int>(pc->level);
+      }
+      else if (  square_level >= 0
+              && pc->level <= static_cast<std::size_t>(square_level))
+      {
+         square_level = -1;
+      }
+
+      if (  not_pawn()
+         && chunk_is_token(pc, CT_EXTERN)
+         && chunk_is_token(chunk_get_next(pc), CT_STRING))
+      {
+         // 'extern "C" size_type x;': the first plain word starts the
+         // definition; a type, a brace, an attribute or the statement's end
+         // ends the look
+         for (chunk_t *tmp = after(chunk_get_next(pc)); tmp != nullptr; tmp = after(tmp))
+         {
+            if (  chunk_is_token(tmp, CT_TYPE)
+               || chunk_is_token(tmp, CT_BRACE_OPEN)
+               || chunk_is_token(tmp, CT_ATTRIBUTE)
+               || chunk_is_semicolon(tmp))
+            {
+               break;
+            }
+
+            if (chunk_is_token(tmp, CT_WORD))
+            {
+               chunk_flags_set(tmp, PCF_STMT_START | PCF_EXPR_START);
+               break;
+            }
+         }
+      }
+
+      if (  not_pawn()
+         && chunk_is_token(pc, CT_ATTRIBUTE))
+      {
+         chunk_t *tmp = skip_attribute_next(pc);
+
+         if (chunk_is_token(tmp, CT_WORD))
+         {
+            chunk_flags_set(tmp, PCF_STMT_START | PCF_EXPR_START);
+         }
+      }
+
+      if (  chunk_is_token(pc, CT_BRACE_OPEN)
+         && pc->parent_type == CT_BRACED_INIT_LIST)
+      {
+         pc = chunk_get_next_type(pc, CT_BRACE_CLOSE, static_cast<int>(pc->level), scope_e::ALL);
+
+         if (pc == nullptr)
+         {
+            break;
+         }
+      }
+
+      if (  square_level < 0
+         && pc->flags.test(PCF_STMT_START)
+         && (  chunk_is_token(pc, CT_QUALIFIER)
+            || chunk_is_token(pc, CT_TYPE)
+            || chunk_is_token(pc, CT_TYPENAME)
+            || chunk_is_token(pc, CT_DC_MEMBER)
+            || chunk_is_token(pc, CT_WORD))
+         && pc->parent_type != CT_BIT_COLON
+         && pc->parent_type != CT_ENUM
+         && !pc->flags.test(PCF_IN_CLASS_BASE)
+         && !pc->flags.test(PCF_IN_ENUM))
+      {
+         pc = fix_variable_definition(pc);
+      }
+      else
+      {
+         pc = after(pc);
+      }
+   }
+} // fix_symbols
 
 
 void mark_comments()

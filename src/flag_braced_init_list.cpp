@@ -96,12 +96,8 @@ bool detect_cpp_braced_init_list(chunk_t *pc, chunk_t *next)
    case CT_TSQUARE:
    case CT_FPAREN_OPEN:
    case CT_QUESTION:
+   case CT_COLON:          // looked at below, once the brace is known
       qualifies = true;
-      break;
-
-   case CT_COLON:
-      // the colon of a case label never starts a list
-      qualifies = !case_before(pc);
       break;
 
    case CT_BRACE_OPEN:
@@ -124,6 +120,14 @@ bool detect_cpp_braced_init_list(chunk_t *pc, chunk_t *next)
          && brace->parent_type != CT_ASSIGN
          && brace->parent_type != CT_RETURN
          && brace->parent_type != CT_BRACED_INIT_LIST))
+   {
+      return(false);
+   }
+
+   // The colon of a case label never starts a list. Its search for an
+   // earlier 'case' runs only for a colon that a brace follows.
+   if (  chunk_is_token(pc, CT_COLON)
+      && case_before(pc))
    {
       return(false);
    }

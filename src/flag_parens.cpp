@@ -13,16 +13,17 @@ chunk_t *flag_parens(chunk_t *po, pcf_flags_t flags, c_token_t opentype, c_token
 {
    LOG_FUNC_ENTRY();
 
+   if (po == nullptr)
+   {
+      return(nullptr);          // nothing to mark, nothing to report
+   }
    chunk_t *paren_close = chunk_skip_to_match(po, scope_e::PREPROC);
 
    if (paren_close == nullptr)
    {
-      if (po != nullptr)
-      {
-         LOG_FMT(LERR, "%s(%d): no match for '%s' at [%zu:%zu]",
-                 __func__, __LINE__, po->text(), po->orig_line, po->orig_col);
-         log_func_stack_inline(LERR);
-      }
+      LOG_FMT(LERR, "%s(%d): no match for '%s' at [%zu:%zu]",
+              __func__, __LINE__, po->text(), po->orig_line, po->orig_col);
+      log_func_stack_inline(LERR);
       cpd.error_count++;
       return(nullptr);
    }

@@ -13,7 +13,7 @@
  * up to and including the closer (and the parent type when parent_all),
  * gives the pair opentype/opentype + 1 and parenttype unless CT_NONE.
  * Returns the first code chunk after the closer; null without a match
- * (an error is logged and counted).
+ * (an error is logged and counted); null for a null po.
  */
 chunk_t *flag_parens(chunk_t *po, pcf_flags_t flags, c_token_t opentype, c_token_t parenttype, bool parent_all);
 

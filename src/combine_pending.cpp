@@ -1,0 +1,151 @@
+/**
+ * @file combine_pending.cpp
+ * Stand-ins for marking helpers that are called already but not built yet.
+ * Each leaves the chunks as they are, so the file keeps the meaning the
+ * earlier stages gave it. Whoever builds the real one removes its stand-in.
+ */
+#include "chunk_list.h"
+#include "combine.h"
+#include "combine_fix_mark.h"
+#include "combine_skip.h"
+#include "combine_tools.h"
+#include "qvl_tools.h"
+
+
+// not built yet
+void process_returns()
+{
+}
+
+
+// not built yet
+bool is_oc_block(chunk_t *)
+{
+   return(false);
+}
+
+
+// not built yet
+void handle_oc_class(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_oc_block_literal(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_oc_block_type(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_oc_message_decl(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_oc_message_send(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_oc_available(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_oc_property_decl(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_cs_square_stmt(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_cs_property(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_cs_array_type(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_wrap(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_proto_wrap(chunk_t *)
+{
+}
+
+
+// not built yet
+void handle_java_assert(chunk_t *)
+{
+}
+
+
+// not built yet
+void mark_define_expressions()
+{
+}
+
+
+// not built yet
+void mark_exec_sql(chunk_t *)
+{
+}
+
+
+// not built yet
+void mark_lvalue(chunk_t *)
+{
+}
+
+
+
+// not built yet
+void mark_struct_union_body(chunk_t *start)
+{
+   chunk_t *pc = start;
+
+   while (  pc != nullptr
+         && pc->level >= start->level
+         && !(  pc->level == start->level
+             && chunk_is_token(pc, CT_BRACE_CLOSE)))
+   {
+      if (  chunk_is_token(pc, CT_BRACE_OPEN)
+         || chunk_is_token(pc, CT_BRACE_CLOSE)
+         || chunk_is_token(pc, CT_SEMICOLON))
+      {
+         pc = chunk_get_next_ncnnl(pc);
+
+         if (pc == nullptr)
+         {
+            break;
+         }
+      }
+      else
+      {
+         pc = fix_variable_definition(pc);
+      }
+   }
+}
