@@ -12,6 +12,7 @@
 #include "newlines.h"
 
 #include "chunk_list.h"
+#include "combine_skip.h"
 #include "flag_parens.h"
 #include "indent.h"
 #include "keywords.h"
@@ -36,6 +37,7 @@ constexpr log_sev_t LCURRENT = LNEWLINE;
 
 static bool one_liner_nl_ok(chunk_t *pc);
 static void newline_iarf_pair(chunk_t *before, chunk_t *after, iarf_e av, bool check_nl_assign_leave_one_liners = false);
+static void newline_func_multi_line(chunk_t *start);
 
 
 // ------------------------------------------------------------------------
@@ -1563,72 +1565,847 @@ static void newlines_cuddle_uncuddle(chunk_t *start, iarf_e nl_opt)
 
 
 // ------------------------------------------------------------------------
-// Declarations, calls, cases and blank lines of rules not built yet. Each
-// leaves the line breaks as they are until its rules land.
+// Declarations: struct, union, enum and namespace heads and enum bodies
 
-// not built yet
-static void newlines_struct_union(chunk_t *, iarf_e, bool)
+/**
+ * The opening brace of the declaration that the keyword start begins: the
+ * first code chunk at the keyword's level that is a brace, a semicolon or
+ * '='. Answers the brace (null for a declaration without body) and, in
+ * last_head, the last head chunk passed before it.
+ */
+static chunk_t *declaration_brace(chunk_t *start, chunk_t *&last_head)
 {
+   last_head = start;
+
+   for (chunk_t *pc = chunk_get_next_ncnnl(start);
+        pc != nullptr && pc->level >= start->level;
+        pc = chunk_get_next_ncnnl(pc))
+   {
+      if (pc->level == start->level)
+      {
+         if (chunk_is_token(pc, CT_BRACE_OPEN))
+         {
+            return(pc);
+         }
+
+         if (  chunk_is_semicolon(pc)
+            || chunk_is_token(pc, CT_ASSIGN))
+         {
+            return(nullptr);
+         }
+      }
+      last_head = pc;
+   }
+   return(nullptr);
 }
 
 
-// not built yet
-static void newlines_enum(chunk_t *)
+//! Whether code follows the brace on its line (C comments passed over).
+static bool code_follows_brace(chunk_t *brace)
 {
+   chunk_t *next = chunk_get_next(brace);
+
+   while (chunk_is_token(next, CT_COMMENT))
+   {
+      next = chunk_get_next(next);
+   }
+   return(  next != nullptr
+         && !chunk_is_comment(next)
+         && !chunk_is_newline(next));
 }
 
 
-// not built yet
-static void newlines_namespace(chunk_t *)
+//! The line break between a struct or union head and its brace.
+static void newlines_struct_union(chunk_t *start, iarf_e nl_opt, bool leave_trailing)
 {
+   LOG_FUNC_ENTRY();
+
+   if (  nl_opt == IARF_IGNORE
+      || in_untouched_directive(start))
+   {
+      return;
+   }
+   chunk_t *last_head = nullptr;
+   chunk_t *brace     = declaration_brace(start, last_head);
+
+   if (brace == nullptr)
+   {
+      return;
+   }
+
+   // a body written on the brace's line is left alone
+   if (  leave_trailing
+      && code_follows_brace(brace))
+   {
+      nl_opt = IARF_IGNORE;
+   }
+   newline_iarf_pair(last_head, brace, nl_opt);
 }
 
 
-// not built yet
-static void newlines_enum_entries(chunk_t *, iarf_e)
+//! The head of an enumeration (scoped enum names and underlying types) and the break before its brace.
+static void newlines_enum(chunk_t *start)
 {
+   LOG_FUNC_ENTRY();
+
+   if (in_untouched_directive(start))
+   {
+      return;
+   }
+   chunk_t *pcClass = chunk_get_next_ncnnl(start);
+
+   if (chunk_is_token(pcClass, CT_ENUM_CLASS))
+   {
+      log_rule_B("nl_enum_class");
+      newline_iarf_pair(start, pcClass, options::nl_enum_class());
+      chunk_t *pcType = chunk_get_next_ncnnl(pcClass);
+
+      if (chunk_is_token(pcType, CT_TYPE))
+      {
+         log_rule_B("nl_enum_class_identifier");
+         newline_iarf_pair(pcClass, pcType, options::nl_enum_class_identifier());
+         chunk_t *pcColon = chunk_get_next_ncnnl(pcType);
+
+         if (chunk_is_token(pcColon, CT_BIT_COLON))
+         {
+            log_rule_B("nl_enum_identifier_colon");
+            newline_iarf_pair(pcType, pcColon, options::nl_enum_identifier_colon());
+            chunk_t *pcType1 = chunk_get_next_ncnnl(pcColon);
+
+            if (chunk_is_token(pcType1, CT_TYPE))
+            {
+               log_rule_B("nl_enum_colon_type");
+               newline_iarf_pair(pcColon, pcType1, options::nl_enum_colon_type());
+               chunk_t *pcType2 = chunk_get_next_ncnnl(pcType1);
+
+               if (chunk_is_token(pcType2, CT_TYPE))
+               {
+                  newline_iarf_pair(pcType1, pcType2, options::nl_enum_colon_type());
+               }
+            }
+         }
+      }
+   }
+   chunk_t *last_head = nullptr;
+   chunk_t *brace     = declaration_brace(start, last_head);
+
+   if (brace == nullptr)
+   {
+      return;
+   }
+   // an enumeration written on the brace's line is left alone
+   log_rule_B("nl_enum_brace");
+   const iarf_e nl_opt = code_follows_brace(brace) ? IARF_IGNORE : options::nl_enum_brace();
+
+   newline_iarf_pair(last_head, brace, nl_opt);
 }
 
 
-// not built yet
-static void newline_func_def_or_call(chunk_t *)
+//! The line break before the brace of a namespace.
+static void newlines_namespace(chunk_t *start)
 {
+   LOG_FUNC_ENTRY();
+
+   log_rule_B("nl_namespace_brace");
+   const iarf_e nl_opt = options::nl_namespace_brace();
+
+   if (  nl_opt == IARF_IGNORE
+      || in_untouched_directive(start))
+   {
+      return;
+   }
+   chunk_t *braceOpen = chunk_get_next_type(start, CT_BRACE_OPEN, static_cast<int>(start->level));
+
+   if (braceOpen == nullptr)
+   {
+      return;
+   }
+   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+           __func__, __LINE__, braceOpen->orig_line, braceOpen->orig_col, braceOpen->text());
+
+   if (braceOpen->flags.test(PCF_ONE_LINER))
+   {
+      LOG_FMT(LNEWLINE, "%s(%d): is one_liner\n", __func__, __LINE__);
+      return;
+   }
+   newline_iarf_pair(chunk_get_prev(braceOpen), braceOpen, nl_opt);
 }
 
 
-// not built yet
-static void newline_func_multi_line(chunk_t *)
+//! One enumerator a line: the break after each separating comma and after the brace.
+static void newlines_enum_entries(chunk_t *open_brace, iarf_e av)
 {
+   LOG_FUNC_ENTRY();
+
+   for (chunk_t *pc = chunk_get_next_nc(open_brace);
+        pc != nullptr && pc->level > open_brace->level;
+        pc = chunk_get_next_nc(pc))
+   {
+      if (  pc->level != open_brace->level + 1
+         || !chunk_is_token(pc, CT_COMMA))
+      {
+         continue;
+      }
+      // a comment after the comma belongs to its entry and keeps its place
+      chunk_t *next = pc->next;
+
+      if (  !chunk_is_token(next, CT_COMMENT_CPP)
+         && !chunk_is_token(next, CT_COMMENT))
+      {
+         newline_iarf(pc, av);
+      }
+   }
+   newline_iarf(open_brace, av);
 }
 
 
-// not built yet
-static void newline_oc_msg(chunk_t *)
+// ------------------------------------------------------------------------
+// Function definitions, declarations and calls, templates, messages
+
+static const char *iarf_name(iarf_e av)
 {
+   return(  (av == IARF_IGNORE) ? "IGNORE"
+         : (av == IARF_ADD) ? "ADD"
+         : (av == IARF_REMOVE) ? "REMOVE" : "FORCE");
 }
 
 
-// not built yet
-static void newline_case(chunk_t *)
+//! Applies av after pc unless av is IGNORE.
+static void newline_iarf_set(chunk_t *pc, iarf_e av)
 {
+   if (av != IARF_IGNORE)
+   {
+      newline_iarf(pc, av);
+   }
 }
 
 
-// not built yet
-static void newline_case_colon(chunk_t *)
+/**
+ * The line breaks of a function definition, declaration or call at its
+ * opening parenthesis: around the name, after the return type, in the
+ * parameter list and at its ends.
+ */
+static void newline_func_def_or_call(chunk_t *start)
 {
+   LOG_FUNC_ENTRY();
+
+   const c_token_t parent  = get_chunk_parent_type(start);
+   const bool      is_def  = (  parent == CT_FUNC_DEF
+                             || parent == CT_FUNC_CLASS_DEF);
+   const bool      is_call = (  parent == CT_FUNC_CALL
+                             || parent == CT_FUNC_CALL_USER);
+
+   LOG_FMT(LNFD, "%s(%d): is_def is %s, is_call is %s\n",
+           __func__, __LINE__, is_def ? "TRUE" : "FALSE", is_call ? "TRUE" : "FALSE");
+
+   chunk_t *name = chunk_get_prev_ncnnlni(start);
+
+   if (is_call)
+   {
+      log_rule_B("nl_func_call_paren");
+      newline_iarf_set(name, options::nl_func_call_paren());
+
+      if (chunk_is_str(chunk_get_next_ncnnl(start), ")", 1))
+      {
+         log_rule_B("nl_func_call_paren_empty");
+         newline_iarf_set(name, options::nl_func_call_paren_empty());
+         log_rule_B("nl_func_call_empty");
+         newline_iarf_set(start, options::nl_func_call_empty());
+         return;
+      }
+   }
+   else
+   {
+      log_rule_B(is_def ? "nl_func_def_paren" : "nl_func_paren");
+      const iarf_e atmp = is_def ? options::nl_func_def_paren() : options::nl_func_paren();
+
+      LOG_FMT(LNFD, "%s(%d): atmp is %s\n", __func__, __LINE__, iarf_name(atmp));
+      newline_iarf_set(name, atmp);
+
+      // the chunk in front of the name (before a template argument list
+      // after it); none for a function pointer written (*name)(...)
+      chunk_t *prev = skip_template_prev(name);
+
+      prev = chunk_is_paren_close(prev) ? nullptr : chunk_get_prev_ncnnlni(prev);
+      log_rule_B("nl_func_class_scope");
+
+      if (  chunk_is_token(prev, CT_DC_MEMBER)
+         && options::nl_func_class_scope() != IARF_IGNORE)
+      {
+         newline_iarf(chunk_get_prev_ncnnlni(prev), options::nl_func_class_scope());
+      }
+
+      if (  prev != nullptr
+         && !chunk_is_token(prev, CT_ACCESS_COLON))
+      {
+         chunk_t *tmp1 = start;
+
+         if (chunk_is_token(prev, CT_OPERATOR))
+         {
+            tmp1 = prev;
+            prev = chunk_get_prev_ncnnlni(prev);
+         }
+         log_rule_B("nl_func_scope_name");
+
+         if (  chunk_is_token(prev, CT_DC_MEMBER)
+            && options::nl_func_scope_name() != IARF_IGNORE)
+         {
+            newline_iarf(prev, options::nl_func_scope_name());
+         }
+         chunk_t *prev_next = chunk_get_next_ncnnl(prev);
+
+         // a constructor or destructor has no return type
+         if (!chunk_is_token(prev_next, CT_FUNC_CLASS_DEF))
+         {
+            chunk_t *after = chunk_get_next_ncnnl(chunk_skip_to_match(tmp1));
+            iarf_e  a;
+
+            if (  get_chunk_parent_type(tmp1) == CT_FUNC_PROTO
+               || get_chunk_parent_type(tmp1) == CT_FUNC_CLASS_PROTO)
+            {
+               log_rule_B("nl_func_proto_type_name");
+               a = options::nl_func_proto_type_name();
+            }
+            else if (  options::nl_func_leave_one_liners()
+                    && after != nullptr
+                    && after->flags.test(PCF_ONE_LINER))
+            {
+               log_rule_B("nl_func_leave_one_liners");
+               a = IARF_IGNORE;
+            }
+            else
+            {
+               log_rule_B("nl_func_type_name");
+               a = options::nl_func_type_name();
+            }
+            log_rule_B("nl_func_type_name_class");
+
+            if (  tmp1->flags.test(PCF_IN_CLASS)
+               && options::nl_func_type_name_class() != IARF_IGNORE)
+            {
+               a = options::nl_func_type_name_class();
+            }
+
+            if (  a != IARF_IGNORE
+               && prev != nullptr)
+            {
+               LOG_FMT(LNFD, "%s(%d): prev->text() '%s', orig_line is %zu, orig_col is %zu\n",
+                       __func__, __LINE__, prev->text(), prev->orig_line, prev->orig_col);
+               const bool before_operator = chunk_is_token(prev_next, CT_OPERATOR);
+
+               if (chunk_is_token(prev, CT_DESTRUCTOR))
+               {
+                  prev = chunk_get_prev_ncnnlni(prev);
+               }
+
+               // back over the qualifier: the break goes before 'A' of A::B::f
+               while (chunk_is_token(prev, CT_DC_MEMBER))
+               {
+                  prev = chunk_get_prev_ncnnlni(prev);
+                  prev = skip_template_prev(prev);
+                  prev = chunk_get_prev_ncnnlni(prev);
+               }
+
+               // not after the end of the previous statement; a conversion
+               // operator has no return type
+               if (  prev != nullptr
+                  && !chunk_is_token(prev, CT_BRACE_CLOSE)
+                  && !chunk_is_token(prev, CT_VBRACE_CLOSE)
+                  && !chunk_is_token(prev, CT_BRACE_OPEN)
+                  && !chunk_is_token(prev, CT_SEMICOLON)
+                  && !chunk_is_token(prev, CT_ACCESS_COLON)
+                  && (  !before_operator
+                     || chunk_is_type(prev)))
+               {
+                  newline_iarf(prev, a);
+               }
+            }
+         }
+      }
+
+      if (chunk_is_str(chunk_get_next_ncnnl(start), ")", 1))
+      {
+         log_rule_B(is_def ? "nl_func_def_empty" : "nl_func_decl_empty");
+         newline_iarf_set(start, is_def ? options::nl_func_def_empty() : options::nl_func_decl_empty());
+         log_rule_B(is_def ? "nl_func_def_paren_empty" : "nl_func_paren_empty");
+         newline_iarf_set(name, is_def ? options::nl_func_def_paren_empty() : options::nl_func_paren_empty());
+         return;
+      }
+   }
+   // a line break after each comma of the list (or after the comment that follows it)
+   log_rule_B(is_def ? "nl_func_def_args" : is_call ? "nl_func_call_args" : "nl_func_decl_args");
+   const iarf_e args = is_def ? options::nl_func_def_args()
+                       : is_call ? options::nl_func_call_args() : options::nl_func_decl_args();
+   std::size_t comma_count = 0;
+   chunk_t     *pc         = chunk_get_next_ncnnl(start);
+
+   for ( ; pc != nullptr && pc->level > start->level; pc = chunk_get_next_ncnnl(pc))
+   {
+      if (  chunk_is_token(pc, CT_COMMA)
+         && pc->level == start->level + 1)
+      {
+         comma_count++;
+         chunk_t *tmp = chunk_get_next(pc);
+
+         if (chunk_is_comment(tmp))
+         {
+            pc = tmp;
+         }
+         newline_iarf(pc, args);
+      }
+   }
+   log_rule_B(is_def ? "nl_func_def_start" : "nl_func_decl_start");
+   log_rule_B(is_def ? "nl_func_def_end" : "nl_func_decl_end");
+   iarf_e as = is_def ? options::nl_func_def_start() : options::nl_func_decl_start();
+   iarf_e ae = is_def ? options::nl_func_def_end() : options::nl_func_decl_end();
+
+   if (comma_count == 0)
+   {
+      log_rule_B(is_def ? "nl_func_def_start_single" : "nl_func_decl_start_single");
+      log_rule_B(is_def ? "nl_func_def_end_single" : "nl_func_decl_end_single");
+      const iarf_e as_single = is_def ? options::nl_func_def_start_single() : options::nl_func_decl_start_single();
+      const iarf_e ae_single = is_def ? options::nl_func_def_end_single() : options::nl_func_decl_end_single();
+
+      if (as_single != IARF_IGNORE)
+      {
+         as = as_single;
+      }
+
+      if (ae_single != IARF_IGNORE)
+      {
+         ae = ae_single;
+      }
+   }
+
+   if (!is_call)
+   {
+      newline_iarf(start, as);
+   }
+
+   if (  chunk_is_token(pc, CT_FPAREN_CLOSE)
+      && !is_call)
+   {
+      chunk_t *prev = chunk_get_prev_nnl(pc);
+
+      if (prev != start)
+      {
+         newline_iarf(prev, ae);
+      }
+   }
+   newline_func_multi_line(start);
 }
 
 
-// not built yet
-static void newline_before_return(chunk_t *)
+//! A closure: an Objective-C block, a lambda or a brace.
+static bool is_closure(chunk_t *pc)
 {
+   return(  pc != nullptr
+         && (  get_chunk_parent_type(pc) == CT_OC_BLOCK_EXPR
+            || get_chunk_parent_type(pc) == CT_CPP_LAMBDA
+            || chunk_is_token(pc, CT_BRACE_OPEN)));
 }
 
 
-// not built yet
-static void newline_after_return(chunk_t *)
+//! Once a parameter list spans lines: each parameter, and the parentheses, on a line of their own.
+static void newline_func_multi_line(chunk_t *start)
 {
+   LOG_FUNC_ENTRY();
+
+   const c_token_t parent = get_chunk_parent_type(start);
+   bool            add_start;
+   bool            add_args;
+   bool            add_end;
+
+   if (  parent == CT_FUNC_DEF
+      || parent == CT_FUNC_CLASS_DEF)
+   {
+      log_rule_B("nl_func_def_start_multi_line");
+      add_start = options::nl_func_def_start_multi_line();
+      log_rule_B("nl_func_def_args_multi_line");
+      add_args = options::nl_func_def_args_multi_line();
+      log_rule_B("nl_func_def_end_multi_line");
+      add_end = options::nl_func_def_end_multi_line();
+   }
+   else if (  parent == CT_FUNC_CALL
+           || parent == CT_FUNC_CALL_USER)
+   {
+      log_rule_B("nl_func_call_start_multi_line");
+      add_start = options::nl_func_call_start_multi_line();
+      log_rule_B("nl_func_call_args_multi_line");
+      add_args = options::nl_func_call_args_multi_line();
+      log_rule_B("nl_func_call_end_multi_line");
+      add_end = options::nl_func_call_end_multi_line();
+   }
+   else
+   {
+      log_rule_B("nl_func_decl_start_multi_line");
+      add_start = options::nl_func_decl_start_multi_line();
+      log_rule_B("nl_func_decl_args_multi_line");
+      add_args = options::nl_func_decl_args_multi_line();
+      log_rule_B("nl_func_decl_end_multi_line");
+      add_end = options::nl_func_decl_end_multi_line();
+   }
+
+   if (  !add_start
+      && !add_args
+      && !add_end)
+   {
+      return;
+   }
+   chunk_t *close = chunk_get_next_ncnnl(start);
+
+   while (  close != nullptr
+         && close->level > start->level)
+   {
+      close = chunk_get_next_ncnnl(close);
+   }
+
+   if (  !chunk_is_token(close, CT_FPAREN_CLOSE)
+      || !chunk_is_newline_between(start, close))
+   {
+      return;
+   }
+   log_rule_B("nl_func_call_args_multi_line_ignore_closures");
+   const bool ignore_closures = options::nl_func_call_args_multi_line_ignore_closures();
+   const bool closures        = (  is_closure(chunk_get_next_ncnnl(start))
+                                || is_closure(chunk_get_prev_ncnnl(close)));
+
+   if (  add_start
+      && !chunk_is_newline(chunk_get_next(start))
+      && !(  ignore_closures
+          && closures))
+   {
+      newline_iarf(start, IARF_ADD);
+   }
+
+   if (  add_end
+      && !chunk_is_newline(chunk_get_prev(close))
+      && !(  ignore_closures
+          && closures))
+   {
+      newline_iarf(chunk_get_prev(close), IARF_ADD);
+   }
+
+   if (!add_args)
+   {
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_next_ncnnl(start);
+        pc != nullptr && pc->level > start->level;
+        pc = chunk_get_next_ncnnl(pc))
+   {
+      if (  !chunk_is_token(pc, CT_COMMA)
+         || pc->level != start->level + 1)
+      {
+         continue;
+      }
+      chunk_t *tmp = chunk_get_next(pc);
+
+      if (chunk_is_comment(tmp))
+      {
+         pc = tmp;
+      }
+
+      if (chunk_is_newline(chunk_get_next(pc)))
+      {
+         continue;
+      }
+
+      if (  !ignore_closures
+         || (  !is_closure(chunk_get_prev_ncnnl(pc))
+            && !is_closure(chunk_get_next_ncnnl(pc))))
+      {
+         newline_iarf(pc, IARF_ADD);
+      }
+   }
+}
+
+
+//! The line breaks of one template parameter list opened by start.
+static void newline_template(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+
+   log_rule_B("nl_template_start");
+   const bool add_start = options::nl_template_start();
+
+   log_rule_B("nl_template_args");
+   const bool add_args = options::nl_template_args();
+
+   log_rule_B("nl_template_end");
+   const bool add_end = options::nl_template_end();
+
+   if (  !add_start
+      && !add_args
+      && !add_end)
+   {
+      return;
+   }
+   chunk_t *close = chunk_get_next_ncnnl(start);
+
+   while (  close != nullptr
+         && close->level > start->level)
+   {
+      close = chunk_get_next_ncnnl(close);
+   }
+
+   if (!chunk_is_token(close, CT_ANGLE_CLOSE))
+   {
+      return;
+   }
+
+   if (add_start)
+   {
+      newline_iarf(start, IARF_ADD);
+   }
+
+   if (add_end)
+   {
+      newline_iarf(chunk_get_prev(close), IARF_ADD);
+   }
+
+   if (!add_args)
+   {
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_next_ncnnl(start);
+        pc != nullptr && pc->level > start->level;
+        pc = chunk_get_next_ncnnl(pc))
+   {
+      if (  !chunk_is_token(pc, CT_COMMA)
+         || pc->level != start->level + 1)
+      {
+         continue;
+      }
+      chunk_t *tmp = chunk_get_next(pc);
+
+      if (chunk_is_comment(tmp))
+      {
+         pc = tmp;
+      }
+
+      if (!chunk_is_newline(chunk_get_next(pc)))
+      {
+         newline_iarf(pc, IARF_ADD);
+      }
+   }
+}
+
+
+void newlines_cleanup_angles()
+{
+   LOG_FUNC_ENTRY();
+
+   // nothing to do unless a template option asks for line breaks
+   if (  !options::nl_template_start()
+      && !options::nl_template_args()
+      && !options::nl_template_end())
+   {
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   {
+      char copy[1000];
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+              __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
+
+      if (chunk_is_token(pc, CT_ANGLE_OPEN))
+      {
+         newline_template(pc);
+      }
+   }
+}
+
+
+//! Each selector part of an Objective-C message starts a line.
+static void newline_oc_msg(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+
+   chunk_t *sq_c = chunk_skip_to_match(start);
+
+   if (  sq_c == nullptr
+      || sq_c == start)
+   {
+      return;
+   }
+   log_rule_B("nl_oc_msg_leave_one_liner");
+
+   if (options::nl_oc_msg_leave_one_liner())
+   {
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_next_ncnnl(start);
+        pc != nullptr && pc->level > start->level;
+        pc = chunk_get_next_ncnnl(pc))
+   {
+      if (chunk_is_token(pc, CT_OC_MSG_NAME))
+      {
+         newline_add_before(pc);
+      }
+   }
+}
+
+
+// ------------------------------------------------------------------------
+// Case labels and returns
+
+//! A blank line before a case that follows the end of the previous case's code.
+static void newline_case(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+
+   chunk_t *prev = start;
+
+   do
+   {
+      prev = chunk_get_prev_nc(prev);
+
+      if (  chunk_is_newline(prev)
+         && prev->nl_count > 1)
+      {
+         // a blank line is there already
+         return;
+      }
+   } while (  prev != nullptr
+           && !chunk_is_token(prev, CT_BRACE_OPEN)
+           && !chunk_is_token(prev, CT_BRACE_CLOSE)
+           && !chunk_is_token(prev, CT_SEMICOLON)
+           && !chunk_is_token(prev, CT_CASE_COLON));
+
+   if (prev == nullptr)
+   {
+      return;
+   }
+   chunk_t *nl = newline_add_between(prev, start);
+
+   if (nl == nullptr)
+   {
+      return;
+   }
+
+   // after an opening brace or another case's colon no blank line is added
+   if (  (  chunk_is_token(prev, CT_SEMICOLON)
+         || chunk_is_token(prev, CT_BRACE_CLOSE))
+      && chunk_is_newline(nl)
+      && nl->nl_count < 2)
+   {
+      double_newline(nl);
+   }
+}
+
+
+//! The code after a case colon starts the next line; a comment after the colon stays.
+static void newline_case_colon(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+
+   chunk_t *pc = chunk_get_next(start);
+
+   while (chunk_is_comment(pc))
+   {
+      pc = chunk_get_next(pc);
+   }
+
+   if (  pc != nullptr
+      && !chunk_is_newline(pc))
+   {
+      newline_add_before(pc);
+   }
+}
+
+
+//! A blank line before a return statement, above the comment lines that introduce it.
+static void newline_before_return(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+
+   chunk_t *nl = chunk_get_prev(start);
+   chunk_t *pc;
+
+   if (chunk_is_newline(nl))
+   {
+      if (nl->nl_count > 1)
+      {
+         return;
+      }
+      pc = chunk_get_prev(nl);
+   }
+   else
+   {
+      pc = nl;
+   }
+
+   // step back over the whole-line comments above the return
+   while (  chunk_is_comment(pc)
+         && get_chunk_parent_type(pc) != CT_COMMENT_END)
+   {
+      pc = chunk_get_prev(pc);
+
+      if (!chunk_is_newline(pc))
+      {
+         // the comment trails code on its line
+         return;
+      }
+      nl = pc;
+      pc = chunk_get_prev(pc);
+   }
+   pc = chunk_get_prev(nl);
+
+   if (  chunk_is_comment(pc)
+      && get_chunk_parent_type(pc) == CT_COMMENT_END)
+   {
+      pc = chunk_get_prev(pc);
+   }
+
+   if (  pc == nullptr
+      || chunk_is_token(pc, CT_BRACE_OPEN)
+      || chunk_is_token(pc, CT_VBRACE_OPEN)
+      || chunk_is_token(pc, CT_CASE_COLON))
+   {
+      return;
+   }
+
+   if (  chunk_is_newline(nl)
+      && nl->nl_count < 2)
+   {
+      nl->nl_count++;
+      MARK_CHANGE();
+   }
+}
+
+
+//! A blank line after a return statement unless the block or an else follows.
+static void newline_after_return(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+
+   chunk_t *semi  = chunk_get_next_type(start, CT_SEMICOLON, static_cast<int>(start->level));
+   chunk_t *after = chunk_get_next_nblank(semi);
+
+   if (  after == nullptr
+      || chunk_is_token(after, CT_BRACE_CLOSE)
+      || chunk_is_token(after, CT_VBRACE_CLOSE)
+      || chunk_is_token(after, CT_ELSE))
+   {
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_next(semi); pc != nullptr && pc != after; pc = chunk_get_next(pc))
+   {
+      if (chunk_is_token(pc, CT_NEWLINE))
+      {
+         if (pc->nl_count < 2)
+         {
+            double_newline(pc);
+         }
+         return;
+      }
+   }
 }
 
 
@@ -2933,11 +3710,6 @@ void newlines_chunk_pos(c_token_t, token_pos_e)
 
 
 void newlines_class_colon_pos(c_token_t)
-{
-}
-
-
-void newlines_cleanup_angles()
 {
 }
 
