@@ -3691,20 +3691,324 @@ void newlines_cleanup_dup()
 
 
 // ------------------------------------------------------------------------
-// Passes of the newline loop whose rules are not built yet: each leaves
-// the line breaks of the input as they are and moves no change counter.
+// Whole-file removal, disallowed blank lines, annotations
+
+void newlines_remove_newlines()
+{
+   LOG_FUNC_ENTRY();
+   LOG_FMT(LBLANK, "%s(%d):\n", __func__, __LINE__);
+
+   chunk_t *pc = chunk_get_head();
+
+   if (!chunk_is_newline(pc))
+   {
+      pc = chunk_get_next_nl(pc);
+   }
+
+   while (pc != nullptr)
+   {
+      if (!pc->flags.test(PCF_IN_PREPROC))
+      {
+         // every newline up to the next code chunk is handled by this one
+         // call, deleted or kept; the walk goes on after that code chunk, so
+         // it never steps from a newline that was deleted
+         chunk_t *after = chunk_get_next_nnl(pc);
+
+         newline_iarf(pc, IARF_REMOVE);
+
+         if (after == nullptr)
+         {
+            break;
+         }
+         pc = after;
+      }
+      pc = chunk_get_next_nl(pc);
+   }
+}
+
 
 void annotations_newlines()
 {
+   LOG_FUNC_ENTRY();
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_type(pc, CT_ANNOTATION, -1))
+   {
+      if (!chunk_is_token(pc, CT_ANNOTATION))
+      {
+         continue;
+      }
+      chunk_t *next = chunk_get_next_nnl(pc);
+
+      if (next == nullptr)
+      {
+         break;
+      }
+      // the annotation ends after its argument list
+      chunk_t *ae = pc;
+
+      if (chunk_is_paren_open(next))
+      {
+         ae = chunk_skip_to_match(next);
+
+         if (ae == nullptr)
+         {
+            break;
+         }
+      }
+      LOG_FMT(LANNOT, "%s(%d): orig_line is %zu, orig_col is %zu, annotation is '%s', end @ orig_line %zu, orig_col %zu, is '%s'\n",
+              __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
+              ae->orig_line, ae->orig_col, ae->text());
+      chunk_t *prev = chunk_get_prev(ae);
+
+      if (prev != nullptr)
+      {
+         LOG_FMT(LANNOT, "%s(%d): prev->text() is '%s'\n", __func__, __LINE__, prev->text());
+      }
+      chunk_t *nn = chunk_get_next_nnl(ae);
+
+      if (chunk_is_token(nn, CT_ANNOTATION))
+      {
+         LOG_FMT(LANNOT, "%s(%d):  -- nl_between_annotation\n", __func__, __LINE__);
+         log_rule_B("nl_between_annotation");
+         newline_iarf(ae, options::nl_between_annotation());
+      }
+      else if (  nn != nullptr
+              && (  chunk_get_prev(pc) == nullptr
+                 || chunk_is_newline(chunk_get_prev(pc))))
+      {
+         // an annotation that starts its line and is the last of its run:
+         // the line break before what it annotates
+         LOG_FMT(LANNOT, "%s(%d):  -- nl_after_annotation\n", __func__, __LINE__);
+         log_rule_B("nl_after_annotation");
+         newline_iarf(ae, options::nl_after_annotation());
+      }
+   }
 }
 
+
+void newlines_remove_disallowed()
+{
+   LOG_FUNC_ENTRY();
+
+   chunk_t *nl = chunk_get_head();
+
+   if (!chunk_is_newline(nl))
+   {
+      nl = chunk_get_next_nl(nl);
+   }
+
+   for ( ; nl != nullptr; nl = chunk_get_next_nl(nl))
+   {
+      LOG_FMT(LBLANKD, "%s(%d): orig_line is %zu, orig_col is %zu, <Newline>, nl is %zu\n",
+              __func__, __LINE__, nl->orig_line, nl->orig_col, nl->nl_count);
+      chunk_t *next = chunk_get_next(nl);
+
+      if (  next != nullptr
+         && !chunk_is_token(next, CT_NEWLINE)
+         && !can_increase_nl(nl))
+      {
+         LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %zu, orig_col is %zu\n",
+                 __func__, __LINE__, nl->orig_line, nl->orig_col);
+
+         if (nl->nl_count != 1)
+         {
+            nl->nl_count = 1;
+            MARK_CHANGE();
+         }
+      }
+   }
+}
+
+
+// ------------------------------------------------------------------------
+// Operator positions at line breaks
+
+void remove_next_newlines(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+
+   chunk_t *next;
+
+   while ((next = chunk_get_next(start)) != nullptr)
+   {
+      if (  chunk_is_newline(next)
+         && chunk_safe_to_del_nl(next))
+      {
+         chunk_del(next);
+         MARK_CHANGE();
+      }
+      else if (chunk_is_vbrace(next))
+      {
+         start = next;
+      }
+      else
+      {
+         break;
+      }
+   }
+}
+
+
+void newlines_chunk_pos(c_token_t chunk_type, token_pos_e mode)
+{
+   LOG_FUNC_ENTRY();
+
+   if (  chunk_type != CT_COMMA
+      && !(mode & (TP_JOIN | TP_LEAD | TP_TRAIL)))
+   {
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   {
+      if (pc->type != chunk_type)
+      {
+         continue;
+      }
+      token_pos_e mode_local = mode;
+
+      if (chunk_type == CT_COMMA)
+      {
+         if (pc->flags.test(PCF_IN_CONST_ARGS))
+         {
+            continue;
+         }
+
+         if (pc->flags.test(PCF_IN_CLASS_BASE))
+         {
+            log_rule_B("pos_class_comma");
+            mode_local = options::pos_class_comma();
+         }
+         else if (pc->flags.test(PCF_IN_ENUM))
+         {
+            log_rule_B("pos_enum_comma");
+            mode_local = options::pos_enum_comma();
+         }
+
+         if (!(mode_local & (TP_JOIN | TP_LEAD | TP_TRAIL)))
+         {
+            continue;
+         }
+      }
+      chunk_t           *prev    = chunk_get_prev_nc(pc);
+      chunk_t           *next    = chunk_get_next_nc(pc);
+      const std::size_t nl_state = (chunk_is_newline(prev) ? 1u : 0u)
+                                   | (chunk_is_newline(next) ? 2u : 0u);
+
+      if (mode_local & TP_JOIN)
+      {
+         if (nl_state & 1u)
+         {
+            chunk_t *before = chunk_get_prev(prev);
+
+            if (  before != nullptr
+               && !chunk_is_comment(before))
+            {
+               remove_next_newlines(before);
+            }
+         }
+
+         if (nl_state & 2u)
+         {
+            chunk_t *after = chunk_get_next(next);
+
+            if (  after != nullptr
+               && !chunk_is_comment(after))
+            {
+               remove_next_newlines(pc);
+            }
+         }
+         continue;
+      }
+
+      if (  (  nl_state == 0
+            && !(mode_local & (TP_FORCE | TP_BREAK)))
+         || (  nl_state == 3
+            && !(mode_local & TP_FORCE))
+         || (  (mode_local & TP_LEAD)
+            && nl_state == 1)
+         || (  (mode_local & TP_TRAIL)
+            && nl_state == 2))
+      {
+         continue;
+      }
+
+      if (nl_state == 0)
+      {
+         // a break is wanted where there is none
+         if (mode_local & TP_LEAD)
+         {
+            newline_add_before(pc);
+         }
+         else
+         {
+            newline_add_after(pc);
+         }
+         continue;
+      }
+
+      if (nl_state == 3)
+      {
+         // alone on its line: it joins the line after or before
+         if (mode_local & TP_LEAD)
+         {
+            remove_next_newlines(pc);
+         }
+         else
+         {
+            remove_next_newlines(chunk_get_prev_ncnnlni(pc));
+         }
+         continue;
+      }
+
+      // the break is on the wrong side: the token moves across it, but
+      // never past a comment, in front of a directive, or into or out of one
+      if (mode_local & TP_LEAD)
+      {
+         if (  chunk_is_newline(next)
+            && chunk_get_next(pc) == next)
+         {
+            chunk_t *after = chunk_get_next(next);
+
+            if (  chunk_is_token(after, CT_PREPROC)
+               || (  chunk_type == CT_ASSIGN
+                  && chunk_is_token(after, CT_BRACE_OPEN)))
+            {
+               continue;
+            }
+
+            if (  next->nl_count == 1
+               && prev != nullptr
+               && !prev->flags.test(PCF_IN_PREPROC)
+               && !chunk_is_comment(after))
+            {
+               chunk_move_after(pc, next);
+            }
+         }
+      }
+      else if (  chunk_is_newline(prev)
+              && chunk_get_prev(pc) == prev
+              && prev->nl_count == 1)
+      {
+         chunk_t *p = chunk_get_prev(prev);
+
+         if (  p != nullptr
+            && !chunk_is_newline(p)
+            && !chunk_is_comment(p)
+            && !p->flags.test_any(pcf_flags_t(PCF_IN_PREPROC) | PCF_IN_OC_MSG))
+         {
+            chunk_move_after(pc, p);
+         }
+      }
+   }
+}
+
+
+// ------------------------------------------------------------------------
+// Passes of the newline loop whose rules are not built yet: each leaves
+// the line breaks of the input as they are and moves no change counter.
 
 void do_blank_lines()
-{
-}
-
-
-void newlines_chunk_pos(c_token_t, token_pos_e)
 {
 }
 
@@ -3725,16 +4029,6 @@ void newlines_functions_remove_extra_blank_lines()
 
 
 void newlines_insert_blank_lines()
-{
-}
-
-
-void newlines_remove_disallowed()
-{
-}
-
-
-void newlines_remove_newlines()
 {
 }
 

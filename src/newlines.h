@@ -107,6 +107,9 @@ void blank_line_max(chunk_t *pc, quorvel::Option<unsigned> &opt);
 //! A blank line before each member comment line of a struct, union or enum body.
 void newlines_double_space_struct_enum_union(chunk_t *open_brace);
 
+//! Deletes the newlines directly after start (virtual braces passed over) while that is safe; each is counted.
+void remove_next_newlines(chunk_t *start);
+
 //! The variable-block rules inside the block opened by start; answers where the caller goes on.
 chunk_t *newline_def_blk(chunk_t *start, bool fn_top);
 
@@ -117,10 +120,16 @@ chunk_t *newline_def_blk(chunk_t *start, bool fn_top);
 //! Puts the body of a multi-line #define on a line of its own after its name.
 void nl_handle_define(chunk_t *pc);
 
+//! Line breaks between consecutive annotations and after the last of a run.
 void annotations_newlines();
 void do_blank_lines();
 void newline_after_label_colon();
 void newline_after_multiline_comment();
+/**
+ * Puts every token of chunk_type at the start or the end of its line, breaks
+ * or joins the lines around it, as mode (or, for commas, the class-base and
+ * enum comma options) says.
+ */
 void newlines_chunk_pos(c_token_t chunk_type, quorvel::token_pos_e mode);
 void newlines_class_colon_pos(c_token_t tok);
 void newlines_cleanup_angles();
@@ -134,7 +143,10 @@ void newlines_cleanup_dup();
 void newlines_eat_start_end();
 void newlines_functions_remove_extra_blank_lines();
 void newlines_insert_blank_lines();
+//! Narrows every newline that may not carry blank lines to one line break.
 void newlines_remove_disallowed();
+
+//! Joins the whole file onto as few lines as newline deletion allows (nl_remove_extra_newlines = 2).
 void newlines_remove_newlines();
 
 //! Line breaks inside the parentheses of control statements.
