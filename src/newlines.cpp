@@ -3731,6 +3731,11 @@ void annotations_newlines()
 {
    LOG_FUNC_ENTRY();
 
+   // whether the run of annotations that pc belongs to starts a line, and
+   // the annotation that continues the run
+   bool    run_starts_line = false;
+   chunk_t *run_next       = nullptr;
+
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_type(pc, CT_ANNOTATION, -1))
    {
       if (!chunk_is_token(pc, CT_ANNOTATION))
@@ -3764,6 +3769,16 @@ void annotations_newlines()
       {
          LOG_FMT(LANNOT, "%s(%d): prev->text() is '%s'\n", __func__, __LINE__, prev->text());
       }
+
+      if (  chunk_get_prev(pc) == nullptr
+         || chunk_is_newline(chunk_get_prev(pc)))
+      {
+         run_starts_line = true;
+      }
+      else if (pc != run_next)
+      {
+         run_starts_line = false;
+      }
       chunk_t *nn = chunk_get_next_nnl(ae);
 
       if (chunk_is_token(nn, CT_ANNOTATION))
@@ -3771,13 +3786,13 @@ void annotations_newlines()
          LOG_FMT(LANNOT, "%s(%d):  -- nl_between_annotation\n", __func__, __LINE__);
          log_rule_B("nl_between_annotation");
          newline_iarf(ae, options::nl_between_annotation());
+         run_next = nn;
       }
       else if (  nn != nullptr
-              && (  chunk_get_prev(pc) == nullptr
-                 || chunk_is_newline(chunk_get_prev(pc))))
+              && run_starts_line)
       {
-         // an annotation that starts its line and is the last of its run:
-         // the line break before what it annotates
+         // the last annotation of a run that starts its line: the line
+         // break before what the run annotates
          LOG_FMT(LANNOT, "%s(%d):  -- nl_after_annotation\n", __func__, __LINE__);
          log_rule_B("nl_after_annotation");
          newline_iarf(ae, options::nl_after_annotation());

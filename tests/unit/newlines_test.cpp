@@ -176,6 +176,51 @@ protected:
    }
 
 
+   //! The operator positions as the newline loop asks for them.
+   static void run_positions()
+   {
+      using quorvel::TP_IGNORE;
+
+      if (options::pos_bool() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_BOOL, options::pos_bool());
+      }
+
+      if (options::pos_compare() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_COMPARE, options::pos_compare());
+      }
+
+      if (options::pos_conditional() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_COND_COLON, options::pos_conditional());
+         newlines_chunk_pos(CT_QUESTION, options::pos_conditional());
+      }
+
+      if (  options::pos_comma() != TP_IGNORE
+         || options::pos_enum_comma() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_COMMA, options::pos_comma());
+      }
+
+      if (options::pos_assign() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_ASSIGN, options::pos_assign());
+      }
+
+      if (options::pos_arith() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_ARITH, options::pos_arith());
+         newlines_chunk_pos(CT_CARET, options::pos_arith());
+      }
+
+      if (options::pos_shift() != TP_IGNORE)
+      {
+         newlines_chunk_pos(CT_SHIFT, options::pos_shift());
+      }
+   }
+
+
    //! The newline passes of this file as the newline loop runs them, until nothing changes (at most four times).
    static void run_loop()
    {
@@ -187,6 +232,7 @@ protected:
       {
          const int old_changes = cpd.changes;
 
+         annotations_newlines();
          newlines_cleanup_dup();
          newlines_sparens();
          newlines_cleanup_braces(first);
@@ -201,6 +247,7 @@ protected:
          {
             newline_after_label_colon();
          }
+         run_positions();
          newlines_cleanup_dup();
          first = false;
 
@@ -939,16 +986,23 @@ protected:
       {
          c.prepare();
       }
+
+      if (options::nl_remove_extra_newlines() == 2)
+      {
+         newlines_remove_newlines();
+      }
       run_loop();
       const std::string res = render();
 
       // the result is settled: another pass changes nothing
       const int changes = cpd.changes;
 
+      annotations_newlines();
       newlines_cleanup_dup();
       newlines_sparens();
       newlines_cleanup_braces(false);
       newlines_cleanup_angles();
+      run_positions();
       newlines_cleanup_dup();
 
       if (c.settles)
@@ -1766,6 +1820,195 @@ const OptionCase g_decl_cases[] =
 };
 
 INSTANTIATE_TEST_SUITE_P(Declarations, NewlineOptionTest, ::testing::ValuesIn(g_decl_cases), case_name);
+
+//! Sets a flag on every comma of the text.
+void flag_commas(pcf_flag_e flag)
+{
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = pc->next)
+   {
+      if (chunk_is_token(pc, CT_COMMA))
+      {
+         pc->flags |= flag;
+      }
+   }
+}
+
+
+const OptionCase g_position_cases[] =
+{
+   { "pos_bool", "lead", "ignore", LANG_CPP,
+     "x = a &&\nb;\n",
+     "x = a\n&& b ;\n",
+     "x = a &&\nb ;\n" },
+   { "pos_bool", "trail", "lead", LANG_CPP,
+     "x = a\n&& b;\n",
+     "x = a &&\nb ;\n",
+     "x = a\n&& b ;\n" },
+   { "pos_bool", "lead_break", "lead", LANG_CPP,
+     "x = a && b;\n",
+     "x = a\n&& b ;\n",
+     "x = a && b ;\n" },
+   { "pos_bool", "trail_break", "trail", LANG_CPP,
+     "x = a && b;\n",
+     "x = a &&\nb ;\n",
+     "x = a && b ;\n" },
+   { "pos_bool", "trail_force", "trail", LANG_CPP,
+     "x = a\n&&\nb;\n",
+     "x = a &&\nb ;\n",
+     "x = a\n&&\nb ;\n" },
+   { "pos_bool", "lead_force", "lead", LANG_CPP,
+     "x = a\n&&\nb;\n",
+     "x = a\n&& b ;\n",
+     "x = a\n&&\nb ;\n" },
+   { "pos_compare", "lead", "ignore", LANG_CPP,
+     "x = a ==\nb;\n",
+     "x = a\n== b ;\n",
+     "x = a ==\nb ;\n" },
+   { "pos_conditional", "lead", "ignore", LANG_CPP,
+     "x = a ?\nb :\nc;\n",
+     "x = a\n? b\n: c ;\n",
+     "x = a ?\nb :\nc ;\n", nullptr,
+     [] { retype(":", CT_COND_COLON); } },
+   { "pos_comma", "lead", "ignore", LANG_CPP,
+     "f(a,\nb);\n",
+     "f ( a\n, b ) ;\n",
+     "f ( a ,\nb ) ;\n" },
+   { "pos_comma", "join", "ignore", LANG_CPP,
+     "f(a,\nb);\n",
+     "f ( a , b ) ;\n",
+     "f ( a ,\nb ) ;\n" },
+   // enum commas follow their own option, other lists keep their place
+   { "pos_enum_comma", "lead", "ignore", LANG_CPP,
+     "enum E {\nA,\nB\n};\nf(a,\nb);\n",
+     "enum E {\nA\n, B\n} ;\nf ( a ,\nb ) ;\n",
+     "enum E {\nA ,\nB\n} ;\nf ( a ,\nb ) ;\n", nullptr,
+     [] { nth(",")->flags |= PCF_IN_ENUM; } },
+   { "pos_class_comma", "lead", "ignore", LANG_CPP,
+     "class C : public X,\npublic Y {\n};\nf(a,\nb);\n",
+     "class C : public X\n, public Y {\n} ;\nf ( a\n, b ) ;\n",
+     "class C : public X ,\npublic Y {\n} ;\nf ( a\n, b ) ;\n", "pos_comma=lead",
+     [] { nth(",")->flags |= PCF_IN_CLASS_BASE; } },
+   { "pos_assign", "join", "ignore", LANG_CPP,
+     "x =\ny;\n",
+     "x = y ;\n",
+     "x =\ny ;\n" },
+   { "pos_assign", "lead", "ignore", LANG_CPP,
+     "x =\ny;\n",
+     "x\n= y ;\n",
+     "x =\ny ;\n" },
+   { "pos_arith", "lead", "ignore", LANG_CPP,
+     "x = a %\nb ^\nc;\n",
+     "x = a\n% b\n^ c ;\n",
+     "x = a %\nb ^\nc ;\n" },
+   { "pos_shift", "trail", "ignore", LANG_CPP,
+     "x = a\n<< b;\n",
+     "x = a <<\nb ;\n",
+     "x = a\n<< b ;\n" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, NewlineOptionTest, ::testing::ValuesIn(g_position_cases), case_name);
+
+
+const OptionCase g_file_cases[] =
+{
+   { "nl_remove_extra_newlines", "2", "0", LANG_CPP,
+     "int a;\n\nint b;\n// note\nint c;\n#define X 1\nint d;\n",
+     "int a ; int b ;\n// note\nint c ;\n# define X 1\nint d ;\n",
+     "int a ;\n\nint b ;\n// note\nint c ;\n# define X 1\nint d ;\n" },
+   { "nl_remove_extra_newlines", "2", "0", LANG_CPP,
+     "\n\nint a;\nint b;\n",
+     "int a ; int b ;\n",
+     "\n\nint a ;\nint b ;\n" },
+   { "nl_between_annotation", "remove", "ignore", LANG_JAVA,
+     "@A\n@B(1)\nvoid f();\n",
+     "@A @B ( 1 )\nvoid f ( ) ;\n",
+     "@A\n@B ( 1 )\nvoid f ( ) ;\n" },
+   { "nl_between_annotation", "add", "ignore", LANG_JAVA,
+     "@A @B(1)\nvoid f();\n",
+     "@A\n@B ( 1 )\nvoid f ( ) ;\n",
+     "@A @B ( 1 )\nvoid f ( ) ;\n" },
+   { "nl_after_annotation", "add", "ignore", LANG_JAVA,
+     "@A @B(1) void f();\n",
+     "@A @B ( 1 )\nvoid f ( ) ;\n",
+     "@A @B ( 1 ) void f ( ) ;\n" },
+   // an annotation inside a line (a parameter's) is not the start of a run
+   { "nl_after_annotation", "remove", "ignore", LANG_JAVA,
+     "@A\nvoid f(@B\nint x);\n",
+     "@A void f ( @B\nint x ) ;\n",
+     "@A\nvoid f ( @B\nint x ) ;\n" },
+};
+
+INSTANTIATE_TEST_SUITE_P(WholeFile, NewlineOptionTest, ::testing::ValuesIn(g_file_cases), case_name);
+
+
+TEST_F(NewlinesTest, OperatorsNeverMovePastCommentsBlankLinesOrDirectives)
+{
+   const char *const texts[] =
+   {
+      "x = a && // why\nb;\n",
+      "x = a &&\n// why\nb;\n",
+      "x = a &&\n\nb;\n",
+      "x = a &&\n#if X\nb\n#endif\n;\n",
+      "#define Y a && \\\nb\n",
+   };
+
+   for (const char *text : texts)
+   {
+      parse(text);
+      const std::string before = render();
+
+      newlines_chunk_pos(CT_BOOL, quorvel::TP_LEAD);
+      EXPECT_EQ(before, render()) << text;
+   }
+   const char *const trail_texts[] =
+   {
+      "x = a // why\n&& b;\n",
+      "x = a\n/* why */ && b;\n",
+      "x = a\n\n&& b;\n",
+      "#if X\nx = a\n#endif\n&& b;\n",
+   };
+
+   for (const char *text : trail_texts)
+   {
+      parse(text);
+      const std::string before = render();
+
+      newlines_chunk_pos(CT_BOOL, quorvel::TP_TRAIL);
+      EXPECT_EQ(before, render()) << text;
+   }
+   // an assignment stays before a braced initialiser
+   parse("x =\n{ 1, 2 };\n");
+   newlines_chunk_pos(CT_ASSIGN, quorvel::TP_LEAD);
+   EXPECT_EQ("x =\n{ 1 , 2 } ;\n", render());
+
+   // commas of constant arguments are never touched
+   parse("f(a,\nb);\n");
+   flag_commas(PCF_IN_CONST_ARGS);
+   newlines_chunk_pos(CT_COMMA, quorvel::TP_LEAD);
+   EXPECT_EQ("f ( a ,\nb ) ;\n", render());
+   EXPECT_EQ(0, cpd.changes);
+}
+
+
+TEST_F(NewlinesTest, DisallowedBlankLinesAreNarrowed)
+{
+   parse("void f()\n{\na;\n\n\n}\nb;\n\n\nc;\n");
+   options::eat_blanks_before_close_brace = true;
+   newlines_remove_disallowed();
+   EXPECT_EQ("void f ( )\n{\na ;\n}\nb ;\n\n\nc ;\n", render());
+   EXPECT_EQ(1, cpd.changes);
+   newlines_remove_disallowed();
+   EXPECT_EQ(1, cpd.changes);
+}
+
+
+TEST_F(NewlinesTest, WholeFileRemovalKeepsCommentsAndDirectivesWhole)
+{
+   parse("a;\n/* x */\n\nb;\nc; // y\nd;\n#if Z\ne;\n#endif\n");
+   newlines_remove_newlines();
+   EXPECT_EQ("a ;\n/* x */\nb ; c ; // y\nd ;\n# if Z\ne ;\n# endif\n", render());
+}
+
 
 
 
