@@ -19,29 +19,68 @@
 namespace
 {
 
-//! The code chunk after pc, comments and newlines skipped.
-chunk_t *after(chunk_t *pc)
+/**
+ * The code chunk after pc, comments and newlines skipped: what
+ * chunk_get_next_ncnnl(pc, scope_e::ALL) answers, in line, as the walks take
+ * this step several times for every chunk of the file.
+ */
+inline chunk_t *after(chunk_t *pc)
 {
-   return(chunk_get_next_ncnnl(pc, scope_e::ALL));
+   if (pc == nullptr)
+   {
+      return(nullptr);
+   }
+
+   do
+   {
+      pc = pc->next;
+   } while (  pc != nullptr
+           && (  chunk_is_comment(pc)
+              || chunk_is_newline(pc)));
+
+   return(pc);
 }
 
 
 //! The code chunk before pc, comments, newlines and ignored chunks skipped.
-chunk_t *before(chunk_t *pc)
+inline chunk_t *before(chunk_t *pc)
 {
-   return(chunk_get_prev_ncnnlni(pc, scope_e::ALL));
+   if (pc == nullptr)
+   {
+      return(nullptr);
+   }
+
+   do
+   {
+      pc = pc->prev;
+   } while (  pc != nullptr
+           && (  chunk_is_comment(pc)
+              || chunk_is_newline(pc)
+              || pc->type == CT_IGNORED));
+
+   return(pc);
 }
 
 
-bool is_lang_c_cpp_oc()
+/**
+ * Whether any of the language bits is set for the current file; the rules
+ * ask it many times for every chunk, so it is answered here in line.
+ */
+inline bool lang_is(std::size_t mask)
 {
-   return(language_is_set(LANG_C | LANG_CPP | LANG_OC));
+   return((cpd.lang_flags & mask) != 0);
 }
 
 
-bool not_pawn()
+inline bool is_lang_c_cpp_oc()
 {
-   return(language_is_set(LANG_ALL_BUT_PAWN));
+   return(lang_is(LANG_C | LANG_CPP | LANG_OC));
+}
+
+
+inline bool not_pawn()
+{
+   return(lang_is(LANG_ALL_BUT_PAWN));
 }
 
 
@@ -125,7 +164,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 4: D 'const(...)'
-   if (  language_is_set(LANG_D)
+   if (  lang_is(LANG_D)
       && chunk_is_token(pc, CT_QUALIFIER)
       && chunk_is_str(pc, "const", 5)
       && chunk_is_token(next, CT_PAREN_OPEN))
@@ -254,7 +293,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 10: Objective-C
-   if (language_is_set(LANG_OC))
+   if (lang_is(LANG_OC))
    {
       if (  pc->flags.test(PCF_STMT_START)
          && (  chunk_is_str(pc, "-", 1)
@@ -282,7 +321,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 11: C#
-   if (language_is_set(LANG_CS))
+   if (lang_is(LANG_CS))
    {
       if (  chunk_is_token(pc, CT_SQUARE_OPEN)
          && pc->flags.test(PCF_EXPR_START))
@@ -326,7 +365,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 12: the body of a Java lambda
-   if (  language_is_set(LANG_JAVA)
+   if (  lang_is(LANG_JAVA)
       && chunk_is_token(pc, CT_LAMBDA)
       && chunk_is_token(next, CT_BRACE_OPEN))
    {
@@ -358,7 +397,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 14: C++ lambdas
-   if (  language_is_set(LANG_CPP)
+   if (  lang_is(LANG_CPP)
       && (  chunk_is_token(pc, CT_SQUARE_OPEN)
          || chunk_is_token(pc, CT_TSQUARE)))
    {
@@ -366,7 +405,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 15: a bracketed value after '='
-   if (  !language_is_set(LANG_OC)
+   if (  !lang_is(LANG_OC)
       && chunk_is_token(pc, CT_ASSIGN)
       && chunk_is_token(next, CT_SQUARE_OPEN))
    {
@@ -443,7 +482,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 20: array types of D, C# and Vala
-   if (  language_is_set(LANG_D | LANG_CS | LANG_VALA)
+   if (  lang_is(LANG_D | LANG_CS | LANG_VALA)
       && chunk_is_token(pc, CT_TSQUARE))
    {
       if (chunk_is_token(prev, CT_WORD))
@@ -512,7 +551,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
    // 26: 'template'
    if (chunk_is_token(pc, CT_TEMPLATE))
    {
-      if (language_is_set(LANG_D))
+      if (lang_is(LANG_D))
       {
          handle_d_template(pc);
       }
@@ -596,7 +635,7 @@ void check_functions(chunk_t *prev, chunk_t *pc, chunk_t *next)
          bool    array_ref = false;
          chunk_t *ref_end  = nullptr;
 
-         if (  language_is_set(LANG_CPP)
+         if (  lang_is(LANG_CPP)
             && chunk_is_token(tmp, CT_AMP))
          {
             ref_end = after(tmp);
@@ -640,7 +679,7 @@ void check_functions(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 33: function candidates
-   if (language_is_set(LANG_PAWN))
+   if (lang_is(LANG_PAWN))
    {
       // inside a body a function can only be called
       if (  chunk_is_token(pc, CT_FUNCTION)
@@ -751,7 +790,7 @@ void check_functions(chunk_t *prev, chunk_t *pc, chunk_t *next)
       && chunk_is_str(pc, ")", 1)
       && chunk_is_str(next, "(", 1))
    {
-      if (language_is_set(LANG_D))
+      if (lang_is(LANG_D))
       {
          // the call of a call's result
          flag_parens(next, pcf_flags_t(), CT_FPAREN_OPEN, CT_FUNC_CALL, false);
@@ -769,7 +808,7 @@ void check_functions(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 41: cast candidates
-   if (  !language_is_set(LANG_D)
+   if (  !lang_is(LANG_D)
       && chunk_is_token(pc, CT_PAREN_OPEN)
       && (  pc->parent_type == CT_NONE
          || pc->parent_type == CT_OC_MSG
@@ -793,7 +832,7 @@ void check_functions(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 42: C++ only
-   if (language_is_set(LANG_CPP))
+   if (lang_is(LANG_CPP))
    {
       // 42.1: pure, defaulted and deleted members
       const bool zero = chunk_is_token(next, CT_NUMBER) && chunk_is_str(next, "0", 1);
@@ -872,7 +911,7 @@ void check_star(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 47.2: Objective-C 'NSError **err'
-   if (  language_is_set(LANG_OC)
+   if (  lang_is(LANG_OC)
       && chunk_is_token(next, CT_STAR))
    {
       set_chunk_type(pc, CT_PTR_TYPE);
@@ -906,7 +945,7 @@ void check_star(chunk_t *prev, chunk_t *pc, chunk_t *next)
 
    // 47.5: 'T *[3]'
    if (  chunk_is_token(next, CT_SQUARE_OPEN)
-      && !language_is_set(LANG_OC))
+      && !lang_is(LANG_OC))
    {
       set_chunk_type(pc, CT_PTR_TYPE);
       return;
@@ -919,7 +958,7 @@ void check_star(chunk_t *prev, chunk_t *pc, chunk_t *next)
    }
 
    // 47.6.1: a qualified name before the star, 'a::b * c'
-   if (  language_is_set(LANG_CPP)
+   if (  lang_is(LANG_CPP)
       && chunk_is_token(prev, CT_WORD)
       && chunk_is_token(chunk_get_prev(prev), CT_DC_MEMBER))
    {
@@ -1069,13 +1108,26 @@ bool ends_using(const chunk_t *pc, bool in_preproc)
 }
 
 
-// 52: 'using' aliases. The statement never outlasts the block it is in.
+/**
+ * Whether the look at a 'using' statement goes on to tmp: a statement in a
+ * directive ends with the directive, one outside never outlasts the block
+ * it is in (so a missing ';' does not send the look to the end of the file).
+ */
+bool in_using(const chunk_t *pc, const chunk_t *tmp, bool in_preproc)
+{
+   return(  tmp != nullptr
+         && (  in_preproc
+            || tmp->level >= pc->level));
+}
+
+
+// 52: 'using' aliases.
 void check_using(chunk_t *pc)
 {
    const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
-   bool       alias = language_is_set(LANG_D);
+   bool       alias = lang_is(LANG_D);
 
-   for (chunk_t *tmp = pc; !alias && tmp != nullptr && tmp->level >= pc->level; tmp = after(tmp))
+   for (chunk_t *tmp = pc; !alias && in_using(pc, tmp, in_pp); tmp = after(tmp))
    {
       if (chunk_is_token(tmp, CT_ASSIGN))
       {
@@ -1092,7 +1144,7 @@ void check_using(chunk_t *pc)
       return;
    }
 
-   for (chunk_t *tmp = pc; tmp != nullptr && tmp->level >= pc->level; tmp = after(tmp))
+   for (chunk_t *tmp = pc; in_using(pc, tmp, in_pp); tmp = after(tmp))
    {
       if (tmp->parent_type == CT_NONE)
       {
@@ -1167,14 +1219,14 @@ void check_operators(chunk_t *prev, chunk_t *pc, chunk_t *next)
          set_chunk_type(pc, chunk_is_token(prev, CT_ANGLE_CLOSE) ? CT_PTR_TYPE : CT_DEREF);
       }
 
-      if (  language_is_set(LANG_CPP)
+      if (  lang_is(LANG_CPP)
          && chunk_is_token(pc, CT_CARET)
          && chunk_is_token(prev, CT_ANGLE_CLOSE))
       {
          set_chunk_type(pc, CT_PTR_TYPE);                   // 'List<int>^'
       }
 
-      if (  language_is_set(LANG_CS)
+      if (  lang_is(LANG_CS)
          && chunk_is_token(pc, CT_QUESTION)
          && chunk_is_token(prev, CT_ANGLE_CLOSE))
       {
@@ -1230,7 +1282,7 @@ void check_operators(chunk_t *prev, chunk_t *pc, chunk_t *next)
 
    // 47
    if (  chunk_is_token(pc, CT_STAR)
-      || (  language_is_set(LANG_CPP)
+      || (  lang_is(LANG_CPP)
          && chunk_is_token(pc, CT_CARET)))
    {
       check_star(prev, pc, next);
@@ -1356,12 +1408,15 @@ void check_operators(chunk_t *prev, chunk_t *pc, chunk_t *next)
 
 void do_symbol_check(chunk_t *prev, chunk_t *pc, chunk_t *next)
 {
-   LOG_FUNC_ENTRY();
-   LOG_FMT(LFCNR, "%s(%d): prev %s '%s', pc %zu:%zu %s '%s', next %s '%s'",
-           __func__, __LINE__, get_token_name(prev->type), prev->text(),
-           pc->orig_line, pc->orig_col, get_token_name(pc->type), pc->text(),
-           get_token_name(next->type), next->text());
-   log_pcf_flags(LFCNR, pc->flags);
+   // called for every chunk: the entry is logged only when asked for
+   if (log_sev_on(LFCNR))
+   {
+      LOG_FMT(LFCNR, "%s(%d): prev %s '%s', pc %zu:%zu %s '%s', next %s '%s'",
+              __func__, __LINE__, get_token_name(prev->type), prev->text(),
+              pc->orig_line, pc->orig_col, get_token_name(pc->type), pc->text(),
+              get_token_name(next->type), next->text());
+      log_pcf_flags(LFCNR, pc->flags);
+   }
 
    check_constructs(prev, pc, next);
    check_functions(prev, pc, next);
@@ -1487,8 +1542,8 @@ void fix_symbols()
    mark_define_expressions();
 
    // walk 1: wraps, assignment targets, double braces, attribute parens
-   const bool is_cpp  = language_is_set(LANG_CPP);
-   const bool is_java = language_is_set(LANG_JAVA);
+   const bool is_cpp  = lang_is(LANG_CPP);
+   const bool is_java = lang_is(LANG_JAVA);
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = after(pc))
    {

@@ -12,6 +12,8 @@
 #include "options.h"
 #include "quorvel.h"
 
+#include <cstring>
+
 
 namespace
 {
@@ -19,6 +21,40 @@ namespace
 constexpr log_sev_t LCURRENT = LPVSEMI;
 
 using namespace quorvel;
+
+
+/**
+ * pc is one of Pawn's binary operators, told by its text: a line that ends
+ * in one goes on, whatever type a pass has given it so far ('*' and '&' are
+ * CT_STAR and CT_AMP until marking retypes them, '<' and '>' may be taken
+ * for angle brackets).
+ */
+bool is_binary_operator(const chunk_t *pc)
+{
+   static const char *const ops[] =
+   {
+      "*", "/", "%", "+", "-", "&", "|", "^", "<", ">", "=", "?", ":", ",",
+      "<<", ">>", "&&", "||", "==", "!=", "<=", ">=",
+      "*=", "/=", "%=", "+=", "-=", "&=", "|=", "^=",
+      ">>>", "<<=", ">>=", ">>>=",
+   };
+   const std::size_t len = pc->len();
+
+   if (  len == 0
+      || len > 4)
+   {
+      return(false);
+   }
+
+   for (const char *op : ops)
+   {
+      if (chunk_is_str(pc, op, std::strlen(op)))
+      {
+         return(true);
+      }
+   }
+   return(false);
+}
 
 
 //! Whether the statement goes on after pc (at statement level stmt_level).
@@ -81,9 +117,8 @@ bool pawn_continued(chunk_t *pc, std::size_t stmt_level)
    {
       return(true);
    }
-   return(  chunk_is_str(pc, ":", 1)
-         || chunk_is_str(pc, "+", 1)
-         || chunk_is_str(pc, "-", 1));
+   // ':', '+' and '-' among them
+   return(is_binary_operator(pc));
 }
 
 

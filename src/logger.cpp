@@ -128,7 +128,7 @@ namespace
 {
 
 constexpr std::size_t LOG_BUF_START = 256;     // bytes of the buffer at start
-constexpr std::size_t LOG_BUF_LIMIT = 40000;   // largest format, and bound of the buffer size
+constexpr std::size_t LOG_BUF_LIMIT = 40000;   // bound of the buffer size: longer texts are cut
 
 //! The global log state.
 struct log_buf
@@ -143,17 +143,6 @@ struct log_buf
 };
 
 log_buf g_log;
-
-
-//! Writes a fatal message of the buffer straight to standard error and ends with 70.
-[[noreturn]] void log_fatal(int which, const char *size_line, const char *fmt)
-{
-   std::fprintf(stderr, "FATAL(%d): The variable 'buf' is not big enought:\n", which);
-   std::fputs(size_line, stderr);
-   std::fprintf(stderr, "Please make a report.\n");
-   std::fprintf(stderr, "For the buffer: %s\n", fmt);
-   std::exit(70);
-}
 
 
 //! A change of severity writes the pending text first, ended with a newline.
@@ -181,6 +170,36 @@ std::size_t log_header(log_sev_t sev)
       g_log.buf_len = static_cast<std::size_t>(len);
    }
    return(g_log.buf.size() - g_log.buf_len - 2);
+}
+
+
+/**
+ * Puts the first part of an over-long text into the buffer at start, with
+ * room bytes for it, followed by a mark that tells how much was cut, and
+ * the text's final line end when it had one. len is the full text length.
+ */
+void log_cut_text(std::size_t start, std::size_t room, std::size_t len, const char *fmt, va_list args)
+{
+   std::vector<char> full(len + 1);
+
+   std::vsnprintf(full.data(), full.size(), fmt, args);
+   const bool  ends_line = (full[len - 1] == '\n');
+   char        mark[64];
+   std::size_t keep = (room > sizeof(mark) + 2) ? room - sizeof(mark) - 2 : 0;
+
+   // never cut a UTF-8 sequence apart
+   while (  keep > 0
+         && (static_cast<unsigned char>(full[keep]) & 0xC0) == 0x80)
+   {
+      keep--;
+   }
+   const int mark_len = std::snprintf(mark, sizeof(mark), "[... %zu more bytes cut]%s",
+                                      len - keep - (ends_line ? 1 : 0), ends_line ? "\n" : "");
+
+   std::memcpy(&g_log.buf[start], full.data(), keep);
+   std::memcpy(&g_log.buf[start + keep], mark, static_cast<std::size_t>(mark_len));
+   g_log.buf_len            = start + keep + static_cast<std::size_t>(mark_len);
+   g_log.buf[g_log.buf_len] = 0;
 }
 
 
@@ -289,13 +308,6 @@ void log_fmt(log_sev_t sev, const char *fmt, ...)
       return;
    }
 
-   if (fmt_len >= LOG_BUF_LIMIT)
-   {
-      char size_line[64];
-
-      std::snprintf(size_line, sizeof(size_line), "   it should be bigger as %u\n", static_cast<unsigned>(fmt_len));
-      log_fatal(1, size_line, fmt);
-   }
    log_switch_sev(sev);
    const std::size_t before = g_log.buf_len;   // restored when nothing is formatted
 
@@ -327,10 +339,13 @@ void log_fmt(log_sev_t sev, const char *fmt, ...)
 
       if (new_size >= LOG_BUF_LIMIT)
       {
-         char size_line[64];
-
-         std::snprintf(size_line, sizeof(size_line), "   it should be bigger as %zu\n", new_size);
-         log_fatal(2, size_line, fmt);
+         // Even the largest buffer is too small (a huge identifier or file
+         // name in a message): the text is cut with a visible mark.
+         va_start(args, fmt);
+         log_cut_text(start, room, static_cast<std::size_t>(len), fmt, args);
+         va_end(args);
+         log_end();
+         return;
       }
       g_log.buf.resize(new_size);
       g_log.buf_len = before;

@@ -16,6 +16,7 @@
 #include "logger.h"
 #include "option.h"
 #include "options.h"
+#include "punctuators.h"
 #include "quorvel.h"
 #include "qvl_tools.h"
 #include "unicode.h"
@@ -37,6 +38,12 @@ namespace
  * the one column the character takes in the output.
  */
 bool s_html_escape = false;
+
+/**
+ * Set after a backslash-newline that splits a token: the first chunk of the
+ * next line is the rest of that token and must start in column 1.
+ */
+bool s_splice_pending = false;
 
 
 inline void emit_char(int ch)
@@ -247,9 +254,113 @@ void cmt_output_indent(std::size_t brace_col, std::size_t base_col, std::size_t 
 
 namespace
 {
+/**
+ * True when the text a ends in, read on with the text b, would make one
+ * token of the two: a word or number running on, a prefix before a quote,
+ * a decimal point, or a longer punctuator or a comment opener.
+ */
+bool texts_join_as_one_token(const qvl_text &a, const qvl_text &b)
+{
+   if (  a.size() == 0
+      || b.size() == 0)
+   {
+      return(false);
+   }
+   const std::size_t last  = static_cast<std::size_t>(a[a.size() - 1]);
+   const std::size_t first = static_cast<std::size_t>(b[0]);
+   const bool        last_digit  = (last >= '0' && last <= '9');
+   const bool        first_digit = (first >= '0' && first <= '9');
+
+   if (  CharTable::IsKw2(last)
+      && (  CharTable::IsKw2(first)
+         || first == '"'
+         || first == '\''))
+   {
+      return(true);
+   }
+
+   if (  (last_digit && first == '.')
+      || (last == '.' && first_digit)
+      || (last == '/' && (first == '/' || first == '*')))
+   {
+      return(true);
+   }
+   // Punctuators (at most six characters): the longest one read across the
+   // break is longer than a.
+   if (a.size() > 6)
+   {
+      return(false);
+   }
+   char        both[16];
+   std::size_t len = 0;
+
+   for (std::size_t idx = 0; idx < a.size(); idx++)
+   {
+      const int ch = a[idx];
+
+      if (  ch <= ' '
+         || ch >= 127)
+      {
+         return(false);
+      }
+      both[len++] = static_cast<char>(ch);
+   }
+   const std::size_t a_len = len;
+
+   for (std::size_t idx = 0; idx < b.size() && len < 12; idx++)
+   {
+      const int ch = b[idx];
+
+      if (  ch <= ' '
+         || ch >= 127)
+      {
+         break;
+      }
+      both[len++] = static_cast<char>(ch);
+   }
+   both[len] = 0;
+   const chunk_tag_t *tag = find_punctuator(both, cpd.lang_flags);
+
+   return(  tag != nullptr
+         && std::strlen(tag->tag) > a_len);
+}
+
+
+/**
+ * True for a backslash-newline that stands inside a token: no blank before
+ * the backslash, the next line's text starts in its first column, and the
+ * two pieces read on as one token. Such a splice is written back exactly
+ * as it stood; a blank before the backslash or an indented next line would
+ * split the token.
+ */
+bool nl_cont_splits_token(const chunk_t *pc)
+{
+   const chunk_t *prev = pc->prev;
+   const chunk_t *next = pc->next;
+
+   return(  prev != nullptr
+         && next != nullptr
+         && prev->nl_count == 0
+         && next->nl_count == 0
+         && prev->orig_line == pc->orig_line
+         && prev->orig_col_end == pc->orig_col
+         && next->orig_line == pc->orig_line + 1
+         && next->orig_col == 1
+         && texts_join_as_one_token(prev->str, next->str));
+}
+
+
 //! Sets the column of a backslash-newline and pads the line up to it.
 void output_nl_cont(chunk_t *pc)
 {
+   if (nl_cont_splits_token(pc))
+   {
+      pc->column       = cpd.column;
+      s_splice_pending = true;
+      output_to_column(pc->column, false);
+      return;
+   }
+
    if (pc->flags.test(PCF_WAS_ALIGNED))
    {
       // The backslash aligner placed it.
@@ -400,6 +511,7 @@ void output_text(FILE *pfile)
    cpd.at_line_start = 1;
    cpd.column        = 1;
    s_html_escape     = false;
+   s_splice_pending  = false;
 
    if (cpd.bom)
    {
@@ -443,6 +555,14 @@ void output_text(FILE *pfile)
       }
       cpd.expand_tabs = (  options::cmt_convert_tab_to_spaces()
                         && chunk_is_comment(pc));
+
+      if (s_splice_pending)
+      {
+         // The rest of a token split by a backslash-newline: it goes on in
+         // column 1 as it stood, whatever indentation the line was given.
+         s_splice_pending = false;
+         reindent_line(pc, 1);
+      }
 
       switch (pc->type)
       {

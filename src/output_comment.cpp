@@ -1492,6 +1492,36 @@ bool skip_disabled_region(const qvl_text &str, std::size_t &idx, int &disable_po
 }
 
 
+//! Where the input line of str that begins at from ends: its first line break, or the end.
+std::size_t input_line_end(const qvl_text &str, std::size_t from)
+{
+   while (  from < str.size()
+         && !is_line_break(str[from]))
+   {
+      from++;
+   }
+   return(from);
+}
+
+
+/**
+ * True when str[from, to) holds a processing marker. Such a line is written
+ * as it stands: a blank put after its star, or one taken from before it,
+ * would hide the marker from the next run.
+ */
+bool holds_processing_marker(const qvl_text &str, std::size_t from, std::size_t to)
+{
+   if (to <= from)
+   {
+      return(false);
+   }
+   const qvl_text piece = sub_text(str, from, to - from);
+
+   return(  find_disable_processing_comment_marker(piece, 0) >= 0
+         || find_enable_processing_comment_marker(piece, 0) >= 0);
+}
+
+
 //! A line's first character makes it a decorated line (" * text", "| text").
 bool begins_with_decoration(const line_t &line)
 {
@@ -1564,9 +1594,12 @@ void output_comment_multi(chunk_t *pc)
 
    int disable_pos = find_disable_processing_comment_marker(str, 0);
    int enable_pos  = find_enable_processing_comment_marker(str, 0);
+   // Without any marker in the comment no line needs to be looked at for one.
+   const bool any_marker = (disable_pos >= 0 || enable_pos >= 0);
 
    line_t      line;
    std::size_t piece_start = 0;   // where the current input line begins in the buffer
+   std::size_t raw_start   = 0;   // where the current input line begins in str
    std::size_t line_count  = 0;
    std::size_t ccol        = pc->column;
    bool        tag_line    = false;
@@ -1579,6 +1612,7 @@ void output_comment_multi(chunk_t *pc)
       if (skip_disabled_region(str, cmt_idx, disable_pos, enable_pos))
       {
          line_count = 0;
+         raw_start  = cmt_idx;
          continue;
       }
 
@@ -1687,9 +1721,15 @@ void output_comment_multi(chunk_t *pc)
                                   && disable_pos <= first
                                   && disable_pos < enable_pos);
 
+         // A line holding a marker is never joined with its neighbour.
+         const bool marker_near = (  any_marker
+                                  && (  holds_processing_marker(str, raw_start, cmt_idx)
+                                     || holds_processing_marker(str, cmt_idx, next_end)));
+
          if (  last >= 0
             && first >= 0
             && !region_next
+            && !marker_near
             && !folds->empty())
          {
             std::wstring next_piece;
@@ -1733,8 +1773,20 @@ void output_comment_multi(chunk_t *pc)
          line.pop_back();
          trim_whitespace_seq(line, in_preproc);
       }
+      const std::size_t raw_end = input_line_end(str, raw_start);
 
-      if (line_count == 1)
+      if (  any_marker
+         && holds_processing_marker(str, raw_start, raw_end))
+      {
+         // Written as it stands, so the next run finds the marker again.
+         add_text(sub_text(str, raw_start, raw_end - raw_start));
+
+         if (ends_with_nl)
+         {
+            add_char('\n');
+         }
+      }
+      else if (line_count == 1)
       {
          // output_cmt_start indented the first line
          add_comment_text_seq(line, cmt, false, 0);
@@ -1843,6 +1895,7 @@ void output_comment_multi(chunk_t *pc)
       }
       line.clear();
       piece_start = 0;
+      raw_start   = cmt_idx;
       tag_line    = false;
       ccol        = 1;
    }
@@ -1873,11 +1926,13 @@ void output_comment_multi_simple(chunk_t *pc)
    }
    int disable_pos = find_disable_processing_comment_marker(str, 0);
    int enable_pos  = find_enable_processing_comment_marker(str, 0);
+   const bool any_marker = (disable_pos >= 0 || enable_pos >= 0);
 
    line_t      line;
    std::size_t line_count = 0;
    std::size_t ccol       = pc->column;
    std::size_t cmt_idx    = 0;
+   std::size_t raw_start  = 0;   // where the current input line begins in str
 
    while (cmt_idx < size)
    {
@@ -1886,6 +1941,7 @@ void output_comment_multi_simple(chunk_t *pc)
       if (skip_disabled_region(str, cmt_idx, disable_pos, enable_pos))
       {
          line.clear();
+         raw_start = cmt_idx;
          continue;
       }
 
@@ -1923,6 +1979,23 @@ void output_comment_multi_simple(chunk_t *pc)
          continue;
       }
       line_count++;
+      const std::size_t raw_end = input_line_end(str, raw_start);
+
+      if (  any_marker
+         && holds_processing_marker(str, raw_start, raw_end))
+      {
+         // Written as it stands, so the next run finds the marker again.
+         add_text(sub_text(str, raw_start, raw_end - raw_start));
+
+         if (ch == '\n')
+         {
+            add_char('\n');
+         }
+         line.clear();
+         raw_start = cmt_idx;
+         ccol      = 1;
+         continue;
+      }
 
       if (ch == '\n')
       {
@@ -1951,6 +2024,7 @@ void output_comment_multi_simple(chunk_t *pc)
          }
          line.clear();
       }
-      ccol = 1;
+      raw_start = cmt_idx;
+      ccol      = 1;
    }
 }

@@ -600,6 +600,13 @@ bool open_output(const std::string &name, out_target_t &out)
    out.tmp_slot = set_pending_tmp(tmpl);
    out.tmp_name = tmpl;
 
+   // A replaced file keeps its owner and group where the process may give
+   // them (run by root on another user's file); first, since a change of
+   // owner may clear the set-id bits set next.
+   if (exists)
+   {
+      (void)fchown(fd, st.st_uid, st.st_gid);
+   }
    // A replaced file keeps its permission bits; a new one gets the usual ones.
    const mode_t mode = exists ? (st.st_mode & 07777) : new_file_mode();
 
@@ -741,6 +748,8 @@ bool same_file(const char *name1, const char *name2)
    return(  st1.st_dev == st2.st_dev
          && st1.st_ino == st2.st_ino);
 }
+
+
 
 
 bool ends_with_ci(const char *text, const char *ending)
@@ -1311,6 +1320,118 @@ bool read_list_line(FILE *pfile, std::string &line)
 }
 
 
+/**
+ * Calls each_file with every file name of a list file ("-" reads standard
+ * input), in order; false when the list cannot be read. A folder opens for
+ * reading but holds no lines: it is refused, not read as an empty list.
+ */
+template<typename Fn>
+bool for_each_listed_file(const char *source_list, Fn each_file)
+{
+   const bool from_stdin = (std::strcmp(source_list, "-") == 0);
+   FILE       *p_file    = from_stdin ? stdin : std::fopen(source_list, "r");
+   int        err        = errno;
+   struct stat st;
+
+   if (  p_file != nullptr
+      && !from_stdin
+      && fstat(fileno(p_file), &st) == 0
+      && S_ISDIR(st.st_mode))
+   {
+      std::fclose(p_file);
+      p_file = nullptr;
+      err    = EISDIR;
+   }
+
+   if (p_file == nullptr)
+   {
+      LOG_FMT(LERR, "%s: fopen(%s) failed: %s (%d)\n", "process_source_list", source_list, std::strerror(err), err);
+      cpd.error_count++;
+      return(false);
+   }
+   std::string line;
+   int         line_num = 0;
+
+   while (read_list_line(p_file, line))
+   {
+      line_num++;
+
+      std::size_t start = 0;
+      std::size_t end   = line.size();
+
+      while (  start < end
+            && qvl_isspace(static_cast<unsigned char>(line[start])))
+      {
+         start++;
+      }
+
+      while (  end > start
+            && qvl_isspace(static_cast<unsigned char>(line[end - 1])))
+      {
+         end--;
+      }
+      std::string fname = line.substr(start, end - start);
+
+      for (char &ch : fname)
+      {
+         if (ch == '\\')
+         {
+            ch = '/';
+         }
+      }
+      LOG_FMT(LFILELIST, "%3d] %s\n", line_num, fname.c_str());
+
+      if (  !fname.empty()
+         && fname[0] == '#')
+      {
+         continue;
+      }
+      each_file(fname);
+   }
+
+   if (!from_stdin)
+   {
+      std::fclose(p_file);
+   }
+   return(true);
+}
+
+
+/**
+ * The parsed dump or the tracking page would overwrite the input file: the
+ * run is refused with exit 66 before anything is written. Names are
+ * compared by the file they denote, as for the output file.
+ */
+void refuse_output_over_input(const char *input, const char *parsed_file)
+{
+   const struct
+   {
+      const char *name;
+      const char *what;
+   }
+   outputs[] =
+   {
+      { parsed_file,       "parsed dump"   },
+      { cpd.tracking_file, "tracking page" },
+   };
+
+   for (const auto &out : outputs)
+   {
+      if (  out.name != nullptr
+         && std::strcmp(out.name, "-") != 0
+         && (  std::strcmp(out.name, input) == 0
+            || same_file(out.name, input)))
+      {
+         log_flush(true);
+         std::fprintf(stderr, "Cannot write the %s to '%s': it is the input file '%s'\n",
+                      out.what, out.name, input);
+         usage_error(nullptr);
+         quorvel_fatal_exit(66);
+      }
+   }
+}
+
+
 //! The start-up and mode dispatch; the status of the run.
 int quorvel_run(int argc, char *argv[])
 {
@@ -1730,6 +1851,36 @@ int quorvel_run(int argc, char *argv[])
          return(68);
       }
    }
+
+   if (  parsed_file != nullptr
+      || cpd.tracking_file != nullptr)
+   {
+      // Every input is looked at before the first one is formatted: the
+      // page of the first file would overwrite a later one.
+      if (source_file != nullptr)
+      {
+         refuse_output_over_input(source_file, parsed_file);
+      }
+      idx = 1;
+
+      while ((p_arg = arg.Unused(idx)) != nullptr)
+      {
+         refuse_output_over_input(p_arg, parsed_file);
+      }
+
+      if (  source_list != nullptr
+         && std::strcmp(source_list, "-") != 0)
+      {
+         const int errors = cpd.error_count;
+
+         for_each_listed_file(source_list, [&](const std::string &fname)
+         {
+            refuse_output_over_input(fname.c_str(), parsed_file);
+         });
+         // an unreadable list is reported when it is processed
+         cpd.error_count = errors;
+      }
+   }
    load_header_files();
 
    if (  cpd.check
@@ -1926,16 +2077,30 @@ int load_mem_file(const char *filename, file_mem &fm)
    }
    int retval = 0;
 
-   if (my_stat.st_size == 0)
+   // Read to the end whatever the size says: a pipe, a FIFO or a /proc file
+   // reports 0, and a file may grow while it is read.
+   if (my_stat.st_size > 0)
+   {
+      fm.raw.reserve(static_cast<std::size_t>(my_stat.st_size));
+   }
+   std::uint8_t buf[65536];
+   std::size_t  len;
+
+   while ((len = std::fread(buf, 1, sizeof(buf), p_file)) > 0)
+   {
+      fm.raw.insert(fm.raw.end(), buf, buf + len);
+   }
+   const bool read_failed = (std::ferror(p_file) != 0);
+
+   if (  !read_failed
+      && fm.raw.empty())
    {
       fm.bom = false;
       fm.enc = ENC_ASCII;
    }
    else
    {
-      fm.raw.resize(static_cast<std::size_t>(my_stat.st_size));
-
-      if (std::fread(fm.raw.data(), fm.raw.size(), 1, p_file) != 1)
+      if (read_failed)
       {
          LOG_FMT(LERR, "%s: fread(%s) failed: %s (%d)\n", __func__, filename, std::strerror(errno), errno);
          cpd.error_count++;
@@ -2192,6 +2357,8 @@ void do_source_file(const char *filename, const char *outname, const char *parse
    {
       cpd.lang_flags = language_flags_from_filename(filename);
    }
+   // a list read from standard input could not be looked at beforehand
+   refuse_output_over_input(filename, parsed_file);
    file_mem fm;
 
    if (load_mem_file(filename, fm) < 0)
@@ -2330,61 +2497,12 @@ void do_source_file(const char *filename, const char *outname, const char *parse
 
 void process_source_list(const char *source_list, const char *prefix, const char *suffix, bool no_backup, bool keep_mtime)
 {
-   const bool from_stdin = (std::strcmp(source_list, "-") == 0);
-   FILE       *p_file    = from_stdin ? stdin : std::fopen(source_list, "r");
-
-   if (p_file == nullptr)
+   for_each_listed_file(source_list, [&](const std::string &fname)
    {
-      LOG_FMT(LERR, "%s: fopen(%s) failed: %s (%d)\n", __func__, source_list, std::strerror(errno), errno);
-      cpd.error_count++;
-      return;
-   }
-   std::string line;
-   int         line_num = 0;
-
-   while (read_list_line(p_file, line))
-   {
-      line_num++;
-
-      std::size_t start = 0;
-      std::size_t end   = line.size();
-
-      while (  start < end
-            && qvl_isspace(static_cast<unsigned char>(line[start])))
-      {
-         start++;
-      }
-
-      while (  end > start
-            && qvl_isspace(static_cast<unsigned char>(line[end - 1])))
-      {
-         end--;
-      }
-      std::string fname = line.substr(start, end - start);
-
-      for (char &ch : fname)
-      {
-         if (ch == '\\')
-         {
-            ch = '/';
-         }
-      }
-      LOG_FMT(LFILELIST, "%3d] %s\n", line_num, fname.c_str());
-
-      if (  !fname.empty()
-         && fname[0] == '#')
-      {
-         continue;
-      }
       const std::string outname = make_output_filename(fname.c_str(), prefix, suffix);
 
       do_source_file(fname.c_str(), outname.c_str(), nullptr, no_backup, keep_mtime);
-   }
-
-   if (!from_stdin)
-   {
-      std::fclose(p_file);
-   }
+   });
 }
 
 

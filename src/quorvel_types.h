@@ -239,7 +239,7 @@ struct cp_data_t
    bool                     processing_disabled = false;
    unsigned int             line_number = 0;
    std::size_t              column = 0;
-   std::uint16_t            pending_spaces = 0;
+   std::size_t              pending_spaces = 0; //!< blanks the output writer holds back (no count of them may wrap)
    int                      ifdef_over_whole_file = 0;
 
    bool                     frag = false;

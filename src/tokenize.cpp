@@ -431,13 +431,16 @@ void check_processing_markers(const chunk_t &pc)
 
 /**
  * Takes the rest of a line into a chunk as for a '//' comment: a line end
- * after an odd number of backslashes continues it (not in C#), and each
- * continuation raises nl_count. Those line ends are not counted in the run
- * state's line-end counts.
+ * after an odd number of backslashes continues it, and each continuation
+ * raises nl_count. Those line ends are not counted in the run state's
+ * line-end counts. Only the languages whose preprocessor splices lines (C,
+ * C++, Objective-C) continue a comment so; elsewhere it ends at its line end,
+ * or the code of the next line would be taken for comment text.
  */
 void read_line_comment_rest(tok_ctx &ctx, chunk_t &pc)
 {
-   const bool backslash_continues = !lang_is(LANG_CS);
+   const bool backslash_continues = lang_is(LANG_C | LANG_CPP | LANG_OC)
+                                    && !lang_is(LANG_CS);
 
    while (true)
    {
@@ -1175,10 +1178,149 @@ void parse_java_text_block(tok_ctx &ctx, chunk_t &pc)
 }
 
 
-//! D strings, including a run of escape sequences outside quotes.
+//! Takes one code point of a D token string, counting a line end it holds.
+void take_token_string_char(tok_ctx &ctx, chunk_t &pc)
+{
+   const std::size_t ch = ctx.get();
+
+   pc.str.append(static_cast<int>(ch));
+
+   if (  ch == '\n'
+      || (  ch == '\r'
+         && ctx.peek() != '\n'))
+   {
+      pc.nl_count++;
+      set_type(pc, CT_STRING_MULTI);
+   }
+}
+
+
+/**
+ * A D token string q{ ... }: one string up to the brace that matches the
+ * opening one. Its text is the string's value, blanks and line ends
+ * included, so it is kept as one chunk that no pass reformats. Braces
+ * inside strings, character literals and comments of its text do not count.
+ * An unterminated token string runs to the end of the text.
+ */
+void d_parse_token_string(tok_ctx &ctx, chunk_t &pc)
+{
+   empty_text(pc);
+   set_type(pc, CT_STRING);
+   take(ctx, pc);   // q
+   take(ctx, pc);   // {
+   std::size_t depth = 1;
+
+   while (ctx.more())
+   {
+      const std::size_t ch = ctx.peek();
+
+      if (  ch == '"'
+         || ch == '`'
+         || ch == '\'')
+      {
+         // a nested literal: up to its closing quote, or the line end for
+         // a character literal
+         take(ctx, pc);
+
+         while (ctx.more())
+         {
+            const std::size_t inner = ctx.peek();
+
+            if (  ch == '\''
+               && is_line_end(inner))
+            {
+               break;
+            }
+            take_token_string_char(ctx, pc);
+
+            if (inner == ch)
+            {
+               break;
+            }
+
+            if (  inner == '\\'
+               && ch != '`'
+               && ctx.more())
+            {
+               take_token_string_char(ctx, pc);
+            }
+         }
+         continue;
+      }
+
+      if (  ch == '/'
+         && ctx.peek(1) == '/')
+      {
+         while (  ctx.more()
+               && !is_line_end(ctx.peek()))
+         {
+            take(ctx, pc);
+         }
+         continue;
+      }
+
+      if (  ch == '/'
+         && (  ctx.peek(1) == '*'
+            || ctx.peek(1) == '+'))
+      {
+         // block comments; '/+' ones nest
+         const std::size_t mark  = ctx.peek(1);
+         std::size_t       level = 1;
+
+         take(ctx, pc);
+         take(ctx, pc);
+
+         while (  ctx.more()
+               && level > 0)
+         {
+            if (  ctx.peek() == mark
+               && ctx.peek(1) == '/')
+            {
+               level--;
+               take(ctx, pc);
+               take(ctx, pc);
+            }
+            else if (  mark == '+'
+                    && ctx.peek() == '/'
+                    && ctx.peek(1) == '+')
+            {
+               level++;
+               take(ctx, pc);
+               take(ctx, pc);
+            }
+            else
+            {
+               take_token_string_char(ctx, pc);
+            }
+         }
+         continue;
+      }
+      take_token_string_char(ctx, pc);
+
+      if (ch == '{')
+      {
+         depth++;
+      }
+      else if (  ch == '}'
+              && --depth == 0)
+      {
+         break;
+      }
+   }
+}
+
+
+//! D strings, including token strings and a run of escape sequences outside quotes.
 bool d_parse_string(tok_ctx &ctx, chunk_t &pc)
 {
    const std::size_t ch = ctx.peek();
+
+   if (  ch == 'q'
+      && ctx.peek(1) == '{')
+   {
+      d_parse_token_string(ctx, pc);
+      return(true);
+   }
 
    if (  ch == '"'
       || ch == '\'')
@@ -1873,10 +2015,25 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
    {
       // Only up to the line end: a line break swallowed here would be lost
       // from the output, and a form feed or vertical tab may precede it.
+      ctx.save();
+
       while (  is_space(ctx.peek())
             && !is_line_end(ctx.peek()))
       {
          ctx.get();
+      }
+      const std::size_t next   = ctx.peek();
+      const std::size_t second = ctx.peek(1);
+
+      if (  next != '/'
+         || (  second != '/'
+            && second != '*'
+            && (second != '+' || !lang_is(LANG_D))))
+      {
+         // No comment follows: the indentation belongs to the unformatted
+         // text of the line, which is written without a column of its own.
+         ctx.restore();
+         take_rest_of_line(ctx, pc);
       }
       set_type(pc, CT_IGNORED);
       return(true);
@@ -2649,8 +2806,13 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
 namespace
 {
 
-//! The directive bookkeeping on a chunk just added to the list.
-void track_directive(chunk_t *pc, const chunk_t *prev_added)
+/**
+ * The directive bookkeeping on a chunk just added to the list. line_start
+ * tells that nothing but blanks and comments that open and close on the
+ * line stand before pc on its line: a '#' there starts a directive, as in
+ * '/' '*' a '*' '/' '#ifdef X'.
+ */
+void track_directive(chunk_t *pc, bool line_start)
 {
    if (pc->type == CT_NEWLINE)
    {
@@ -2721,7 +2883,7 @@ void track_directive(chunk_t *pc, const chunk_t *prev_added)
       }
    }
    else if (  pc->type == CT_POUND
-           && (prev_added == nullptr || prev_added->type == CT_NEWLINE))
+           && line_start)
    {
       // a '#' first on its line starts a directive
       set_chunk_type(pc, CT_PREPROC);
@@ -2792,9 +2954,10 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
    tok_ctx                ctx(flat.data(), flat.size());
    chunk_t     chunk;
    chunk_t     *last_added   = nullptr;
-   chunk_t     *before_last  = nullptr;
    std::size_t held_width    = 0;
    bool        held_tab      = false;
+   // only blanks and one-line block comments so far on the current line
+   bool        line_start    = true;
 
    cpd.stage       = qvl_stage_e::TOKENIZE;
    tok_log.rules   = log_sev_on(LCURRENT);
@@ -2886,10 +3049,12 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
       {
          chunk.flags &= ~static_cast<std::uint64_t>(PCF_INSERTED);
       }
-      before_last = last_added;
-      last_added  = chunk_add_before(&chunk, ref);
+      last_added = chunk_add_before(&chunk, ref);
 
-      track_directive(last_added, before_last);
+      track_directive(last_added, line_start);
+      line_start = (  last_added->type == CT_NEWLINE
+                   || (  line_start
+                      && last_added->type == CT_COMMENT));
       log_added_chunk(last_added);
    }
    choose_newline();

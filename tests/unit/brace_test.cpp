@@ -151,12 +151,27 @@ protected:
    }
 
 
-   //! Every chunk has a level, brace level and pp level that are set.
+   /**
+    * Every chunk has all three levels set: the pp level differs from its
+    * "not set" value; the level and brace level (which start at 0, so an
+    * unset one cannot be told apart) are below the number of chunks, so no
+    * counter wrapped below zero, and the brace level, which counts only the
+    * braces among the brackets, is at most the level.
+    */
    void expect_all_levels_set()
    {
+      std::size_t count = 0;
+
+      for (chunk_t *pc = g_cl.GetHead(); pc != nullptr; pc = pc->next)
+      {
+         count++;
+      }
+
       for (chunk_t *pc = g_cl.GetHead(); pc != nullptr; pc = pc->next)
       {
          ASSERT_NE(pc->pp_level, PP_LEVEL_NOT_SET) << plain(pc) << " line " << pc->orig_line;
+         ASSERT_LT(pc->level, count) << plain(pc) << " line " << pc->orig_line;
+         ASSERT_LE(pc->brace_level, pc->level) << plain(pc) << " line " << pc->orig_line;
       }
    }
 

@@ -656,11 +656,68 @@ TEST_F(KwSubstTest, JavaparamOfEmptyAndVoidListsAndVoidFunctions)
 
 TEST_F(KwSubstTest, KeywordWithoutItsSubjectStaysAsItIs)
 {
-   chunk_t *cmt = add(CT_COMMENT, "/* $(function) $(javaparam) $(class) $(fclass) $(scope) $(category)x */");
+   // no function, class or scope follows, and no class holds a function
+   chunk_t *cmt = add(CT_COMMENT, "/* $(function) $(javaparam) $(class) $(fclass) $(scope) $(message) */");
 
    nl();
    add(CT_WORD, "x");
-   EXPECT_EQ("/* $(function) $(javaparam) $(class) $(fclass) $(scope) x */", subst(cmt));
+   EXPECT_EQ("/* $(function) $(javaparam) $(class) $(fclass) $(scope) $(message) */", subst(cmt));
+}
+
+
+TEST_F(KwSubstTest, CategoryWithoutACategoryBecomesNothing)
+{
+   // $(category) needs no subject: without a category before it, it is
+   // replaced by nothing; with one, by the name in parentheses
+   chunk_t *cmt = add(CT_COMMENT, "/* [$(category)] */");
+
+   nl();
+   add(CT_WORD, "x");
+   EXPECT_EQ("/* [] */", subst(cmt));
+
+   clear_list();
+   add(CT_OC_CATEGORY, "Extras");
+   nl();
+   cmt = add(CT_COMMENT, "/* [$(category)] */");
+   EXPECT_EQ("/* [(Extras)] */", subst(cmt));
+}
+
+
+TEST_F(KwSubstTest, MessageNamesTheFunctionAndItsSelectorParts)
+{
+   // a C++ function: its name alone
+   chunk_t *cmt = add(CT_COMMENT, "/* $(message) */");
+
+   nl();
+   prototype();
+   EXPECT_EQ("/* add */", subst(cmt));
+
+   // an Objective-C message: the name, then each selector part and colon,
+   // up to the body's opening brace
+   clear_list();
+   cmt = add(CT_COMMENT, "/* $(message) */");
+   nl();
+   add(CT_OC_SCOPE, "-", 0, CT_OC_MSG_DECL);
+   add(CT_PAREN_OPEN, "(", 0, CT_OC_MSG_DECL);
+   add(CT_TYPE, "void", 1);
+   add(CT_PAREN_CLOSE, ")", 0, CT_OC_MSG_DECL);
+   add(CT_OC_MSG_DECL, "move");
+   add(CT_OC_COLON, ":");
+   add(CT_PAREN_OPEN, "(", 0);
+   add(CT_TYPE, "int", 1);
+   add(CT_PAREN_CLOSE, ")", 0);
+   add(CT_WORD, "x");
+   add(CT_WORD, "by");
+   add(CT_OC_COLON, ":");
+   add(CT_PAREN_OPEN, "(", 0);
+   add(CT_TYPE, "int", 1);
+   add(CT_PAREN_CLOSE, ")", 0);
+   add(CT_WORD, "d");
+   add(CT_BRACE_OPEN, "{", 0, CT_OC_MSG_DECL);
+   add(CT_WORD, "after");
+   add(CT_OC_COLON, ":");
+   add(CT_BRACE_CLOSE, "}", 0, CT_OC_MSG_DECL);
+   EXPECT_EQ("/* move:by: */", subst(cmt));
 }
 
 

@@ -224,27 +224,62 @@ TEST(Logger, TextEqualToTheRoomIsNotCut)
 }
 
 
-TEST(LoggerDeathTest, TextTooLargeEndsWith70)
+TEST(Logger, OverLongTextIsCutWithAMark)
 {
-   std::string huge(32766, 'z');  // one more than the room of the largest buffer
+   // one more than the room of the largest buffer, far more, and a format
+   // longer than the buffer's bound: each is cut, none ends the run
+   const struct
+   {
+      std::size_t length;
+      bool        as_format;
+   }
+   cases[] = { { 32766, false }, { 70000, false }, { 40000, true } };
 
-   EXPECT_EXIT({
-      log_init(stderr);
-      log_fmt(LERR, "%s", huge.c_str());
-   }, ::testing::ExitedWithCode(70),
-               "FATAL\\(2\\): The variable 'buf' is not big enought:\n   it should be bigger as 65536\nPlease make a report\\.");
+   for (const auto &c : cases)
+   {
+      LogCapture        cap;
+      const std::string huge(c.length, 'z');
+      const std::string fmt = huge + "\n";
+
+      if (c.as_format)
+      {
+         log_fmt(LERR, fmt.c_str());
+      }
+      else
+      {
+         log_fmt(LERR, "%s\n", huge.c_str());
+      }
+      log_fmt(LERR, "after\n");
+      const std::string out = cap.written();
+      const std::size_t mark = out.find("[... ");
+
+      SCOPED_TRACE(c.length);
+      ASSERT_NE(std::string::npos, mark);
+      EXPECT_LT(mark, 32768u);
+      EXPECT_EQ(std::string(mark, 'z'), out.substr(0, mark));
+      // the mark counts what was cut, the line end is kept and logging goes on
+      const std::string cut = std::to_string(c.length - mark);
+      EXPECT_EQ("[... " + cut + " more bytes cut]\nafter\n", out.substr(mark));
+   }
 }
 
 
-TEST(LoggerDeathTest, FormatTooLongEndsWith70)
+TEST(Logger, CutKeepsUtf8SequencesWhole)
 {
-   std::string fmt(40000, 'f');
+   LogCapture        cap;
+   std::string       text = "a";   // the sequences start at odd offsets
 
-   EXPECT_EXIT({
-      log_init(stderr);
-      log_fmt(LERR, fmt.c_str());
-   }, ::testing::ExitedWithCode(70),
-               "FATAL\\(1\\): The variable 'buf' is not big enought:\n   it should be bigger as 40000\n");
+   while (text.size() < 40000)
+   {
+      text += "\xc3\xa9";   // a two-byte sequence, over and over
+   }
+   log_fmt(LERR, "%s", text.c_str());
+   log_flush(true);
+   const std::string out  = cap.written();
+   const std::size_t mark = out.find("[... ");
+
+   ASSERT_NE(std::string::npos, mark);
+   EXPECT_EQ(1u, mark % 2);
 }
 
 

@@ -230,6 +230,13 @@ const token_case_t token_cases[] =
    { LANG_C,    "// a \\\nb\nc",          "COMMENT_CPP // a \\\nb|NEWLINE|WORD c" },
    { LANG_C,    "// a \\\\\nb",           "COMMENT_CPP // a \\\\|NEWLINE|WORD b" },
    { LANG_CS,   "// a \\\nb",             "COMMENT_CPP // a \\|NEWLINE|WORD b" },
+   { LANG_CPP,  "// a \\\nb",             "COMMENT_CPP // a \\\nb" },
+   { LANG_OC,   "// a \\\nb",             "COMMENT_CPP // a \\\nb" },
+   { LANG_JAVA, "// a \\\nb",             "COMMENT_CPP // a \\|NEWLINE|WORD b" },
+   { LANG_ECMA, "// a \\\nb",             "COMMENT_CPP // a \\|NEWLINE|WORD b" },
+   { LANG_D,    "// a \\\nb",             "COMMENT_CPP // a \\|NEWLINE|WORD b" },
+   { LANG_VALA, "// a \\\nb",             "COMMENT_CPP // a \\|NEWLINE|WORD b" },
+   { LANG_PAWN, "// a \\\nb",             "COMMENT_CPP // a \\|NEWLINE|WORD b" },
    { LANG_D,    "/+ a /+ b +/ c +/x",     "COMMENT /+ a /+ b +/ c +/|WORD x" },
    { LANG_C,    "/+ a +/",                "ARITH /|PLUS +|WORD a|PLUS +|ARITH /" },
    { LANG_C,    "x; // note   \n",        "WORD x|SEMICOLON ;|COMMENT_CPP // note|NEWLINE" },
@@ -275,6 +282,14 @@ const token_case_t token_cases[] =
    { LANG_D,    "r\"a\\\"",               "STRING r\"a\\\"" },
    { LANG_D,    "`a\\`",                  "STRING `a\\`" },
    { LANG_D,    "\"a\"c",                 "STRING \"a\"c" },
+   // D token strings: one string to the matching brace, blanks at line ends kept
+   { LANG_D,    "q{ a   \n b };",         "STRING_MULTI q{ a   \n b }|SEMICOLON ;" },
+   { LANG_D,    "q{ {x} \"}\" '}' }y",    "STRING q{ {x} \"}\" '}' }|WORD y" },
+   { LANG_D,    "q{ /* } */ /+ /+ } +/ +/ }", "STRING q{ /* } */ /+ /+ } +/ +/ }" },
+   { LANG_D,    "q{ // }\n}",              "STRING_MULTI q{ // }\n}" },
+   { LANG_D,    "q{ open",                "STRING q{ open" },
+   { LANG_D,    "q {}",                   "WORD q|BRACE_OPEN {|BRACE_CLOSE }" },
+   { LANG_CPP,  "q{}",                    "WORD q|BRACE_OPEN {|BRACE_CLOSE }" },
    // Objective-C
    { LANG_OC,   "@\"a\"",                 "STRING @\"a\"" },
    { LANG_OC,   "@R\"(a\")\"",            "STRING @R\"(a\")\"" },
@@ -649,8 +664,15 @@ TEST_F(TokenizeTest, DirectiveFlags)
    EXPECT_TRUE(nth(4)->flags.test(PCF_IN_PREPROC));
    EXPECT_EQ(1u, nth(3)->nl_count);
 
-   // '#' after a comment or a continuation is no directive
-   EXPECT_EQ("COMMENT /**/|POUND #|WORD x", run(LANG_C, "/**/ # x"));
+   // '#' after nothing but block comments that close on its line starts a
+   // directive; after code, a comment that began on an earlier line or a
+   // continuation it does not
+   EXPECT_EQ("COMMENT /**/|PREPROC #|PP_IF ifdef|WORD X", run(LANG_C, "/**/#ifdef X"));
+   EXPECT_EQ("COMMENT /* a */ /* b */|NEWLINE|COMMENT /* c */|PREPROC #|PP_ENDIF endif",
+             run(LANG_C, "/* a */ /* b */\n/* c */ #endif"));
+   EXPECT_EQ("COMMENT /**/|WORD y|POUND #|WORD x", run(LANG_C, "/**/ y # x"));
+   EXPECT_EQ("COMMENT_MULTI /* a\n*/|POUND #|WORD x", run(LANG_C, "/* a\n*/ # x"));
+   EXPECT_EQ("WORD a|NL_CONT \\\n|POUND #|WORD x", run(LANG_C, "a \\\n# x"));
 }
 
 
@@ -705,10 +727,15 @@ TEST_F(TokenizeTest, DisabledRegionWithoutEnableMarker)
    EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED|IGNORED /* c */ x|NEWLINE|IGNORED y",
              run(LANG_C, "/* *INDENT-OFF* */\n  /* c */ x\ny"));
 
-   // white space before a line end keeps the line end as a newline of its own
-   EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED|NEWLINE|IGNORED y",
+   // white space before a line end keeps the line end as a newline of its
+   // own, and is itself kept in the unformatted text
+   EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED  \f|NEWLINE|IGNORED y",
              run(LANG_C, "/* *INDENT-OFF* */\n \f\ny"));
    EXPECT_EQ(1u, nth(3)->nl_count);
+
+   // indentation before text that is no comment stays with that text
+   EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED    x = 1;|NEWLINE|IGNORED y",
+             run(LANG_C, "/* *INDENT-OFF* */\n   x = 1;\ny"));
 }
 
 

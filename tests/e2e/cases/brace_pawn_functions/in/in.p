@@ -1,6 +1,8 @@
 forward fwd(a);
 new g = 1 +
    2
+new h = 3 *
+   4
 main()
 {
    new i = 0

@@ -1,4 +1,4 @@
 public:
 int x;
-       protected:
-                  int y;
+protected:
+int y;

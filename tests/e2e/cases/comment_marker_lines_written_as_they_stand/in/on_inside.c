@@ -1,0 +1,8 @@
+/*
+ *INDENT-OFF*
+ */
+int   a;
+/*
+ *INDENT-ON*
+ */
+int b;

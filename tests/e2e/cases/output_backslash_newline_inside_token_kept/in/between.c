@@ -1,0 +1,4 @@
+#define B x;\
+y
+#define C(x) x+\
+   =1

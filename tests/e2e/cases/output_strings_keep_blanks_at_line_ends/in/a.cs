@@ -1,0 +1,4 @@
+var s = @"a  
+b";
+var t = $@"a {x}  
+b";

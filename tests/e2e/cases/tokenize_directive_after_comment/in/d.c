@@ -1,0 +1,5 @@
+/* a */#ifdef X
+int a;
+#endif
+/* b */ /* c */  #if Y
+#endif
