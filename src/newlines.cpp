@@ -11,6 +11,7 @@
  */
 #include "newlines.h"
 
+#include "align_stack.h"
 #include "chunk_list.h"
 #include "combine_skip.h"
 #include "flag_parens.h"
@@ -4020,15 +4021,198 @@ void newlines_chunk_pos(c_token_t chunk_type, token_pos_e mode)
 
 
 // ------------------------------------------------------------------------
+// Class and constructor colon positions
+
+//! Deletes nl when it is a newline that may go (counted); answers whether it went.
+static bool delete_newline_if_safe(chunk_t *nl)
+{
+   if (  chunk_is_newline(nl)
+      && chunk_safe_to_del_nl(nl))
+   {
+      chunk_del(nl);
+      MARK_CHANGE();
+      return(true);
+   }
+   return(false);
+}
+
+
+void newlines_class_colon_pos(c_token_t tok)
+{
+   LOG_FUNC_ENTRY();
+
+   const bool        is_class = (tok == CT_CLASS_COLON);
+   const token_pos_e tpc      = is_class ? options::pos_class_colon() : options::pos_constr_colon();
+   const iarf_e      anc      = is_class ? options::nl_class_colon() : options::nl_constr_colon();
+   const iarf_e      ncia     = is_class ? options::nl_class_init_args() : options::nl_constr_init_args();
+   const token_pos_e pcc      = is_class ? options::pos_class_comma() : options::pos_constr_comma();
+
+   log_rule_B(is_class ? "pos_class_colon" : "pos_constr_colon");
+   log_rule_B(is_class ? "nl_class_colon" : "nl_constr_colon");
+   log_rule_B(is_class ? "nl_class_init_args" : "nl_constr_init_args");
+   log_rule_B(is_class ? "pos_class_comma" : "pos_constr_comma");
+   log_rule_B("align_constr_value_span");
+
+   // the opening parens of the initial values go into one column
+   const bool align = (  options::align_constr_value_span() > 0
+                      && language_is_set(LANG_CPP));
+   AlignStack vdas;
+
+   if (align)
+   {
+      vdas.Start(options::align_constr_value_span(), options::align_constr_value_thresh());
+      vdas.m_gap         = options::align_constr_value_gap();
+      vdas.m_right_align = !options::align_on_tabstop();
+   }
+   chunk_t *ccolon = nullptr;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   {
+      if (  ccolon == nullptr
+         && pc->type != tok)
+      {
+         continue;
+      }
+
+      if (pc->type == tok)
+      {
+         ccolon = pc;
+         chunk_t *prev = chunk_get_prev_nc(pc);
+         chunk_t *next = chunk_get_next_nc(pc);
+
+         if (  align
+            && chunk_is_token(pc, CT_CONSTR_COLON))
+         {
+            chunk_t *paren = chunk_get_next_type(pc, CT_FPAREN_OPEN, static_cast<int>(pc->level));
+
+            if (paren != nullptr)
+            {
+               vdas.Add(paren);
+            }
+         }
+
+         if (  !chunk_is_newline(prev)
+            && !chunk_is_newline(next)
+            && (anc & IARF_ADD))
+         {
+            newline_add_after(pc);
+            prev = chunk_get_prev_nc(pc);
+            next = chunk_get_next_nc(pc);
+         }
+
+         if (anc == IARF_REMOVE)
+         {
+            if (delete_newline_if_safe(prev))
+            {
+               prev = chunk_get_prev_nc(pc);
+            }
+
+            if (delete_newline_if_safe(next))
+            {
+               next = chunk_get_next_nc(pc);
+            }
+         }
+
+         // the colon trades places with a line break right next to it, never
+         // with one on the far side of a comment
+         if (tpc & TP_TRAIL)
+         {
+            if (  chunk_is_newline(prev)
+               && prev == chunk_get_prev(pc)
+               && prev->nl_count == 1
+               && chunk_safe_to_del_nl(prev))
+            {
+               chunk_swap(pc, prev);
+            }
+         }
+         else if (tpc & TP_LEAD)
+         {
+            if (  chunk_is_newline(next)
+               && next == chunk_get_next(pc)
+               && next->nl_count == 1
+               && chunk_safe_to_del_nl(next))
+            {
+               chunk_swap(pc, next);
+            }
+         }
+         continue;
+      }
+
+      if (  chunk_is_token(pc, CT_BRACE_OPEN)
+         || chunk_is_token(pc, CT_SEMICOLON))
+      {
+         // the list has ended
+         ccolon = nullptr;
+
+         if (align)
+         {
+            vdas.End();
+         }
+         continue;
+      }
+
+      if (  !chunk_is_token(pc, CT_COMMA)
+         || pc->level != ccolon->level)
+      {
+         continue;
+      }
+
+      if (align)
+      {
+         chunk_t *paren = chunk_get_next_type(pc, CT_FPAREN_OPEN, static_cast<int>(pc->level));
+
+         if (paren != nullptr)
+         {
+            vdas.Add(paren);
+         }
+      }
+
+      if (ncia & IARF_ADD)
+      {
+         if (pcc & TP_TRAIL)
+         {
+            if (ncia == IARF_FORCE)
+            {
+               if (!chunk_is_token(chunk_get_next(pc), CT_COMMENT_CPP))
+               {
+                  newline_force_after(pc);
+               }
+            }
+            else
+            {
+               newline_add_after(pc);
+            }
+            delete_newline_if_safe(chunk_get_prev_nc(pc));
+         }
+         else if (pcc & TP_LEAD)
+         {
+            if (ncia == IARF_FORCE)
+            {
+               newline_force_before(pc);
+            }
+            else
+            {
+               newline_add_before(pc);
+            }
+            delete_newline_if_safe(chunk_get_next_nc(pc));
+         }
+      }
+      else if (ncia == IARF_REMOVE)
+      {
+         if (!delete_newline_if_safe(chunk_get_next(pc)))
+         {
+            delete_newline_if_safe(chunk_get_prev(pc));
+         }
+      }
+   }
+}
+
+
+// ------------------------------------------------------------------------
 // Passes of the newline loop whose rules are not built yet: each leaves
 // the line breaks of the input as they are and moves no change counter.
 
 void do_blank_lines()
-{
-}
-
-
-void newlines_class_colon_pos(c_token_t)
 {
 }
 

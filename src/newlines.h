@@ -131,6 +131,11 @@ void newline_after_multiline_comment();
  * enum comma options) says.
  */
 void newlines_chunk_pos(c_token_t chunk_type, quorvel::token_pos_e mode);
+/**
+ * The line breaks around the colon of a base-class list (tok CT_CLASS_COLON)
+ * or of a constructor's initialiser list (CT_CONSTR_COLON) and around the
+ * commas of the list; in C++ the initial values' parens can be aligned.
+ */
 void newlines_class_colon_pos(c_token_t tok);
 void newlines_cleanup_angles();
 

@@ -218,6 +218,8 @@ protected:
       {
          newlines_chunk_pos(CT_SHIFT, options::pos_shift());
       }
+      newlines_class_colon_pos(CT_CLASS_COLON);
+      newlines_class_colon_pos(CT_CONSTR_COLON);
    }
 
 
@@ -1907,6 +1909,99 @@ const OptionCase g_position_cases[] =
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, NewlineOptionTest, ::testing::ValuesIn(g_position_cases), case_name);
+
+const OptionCase g_colon_cases[] =
+{
+   { "nl_constr_colon", "add", "ignore", LANG_CPP,
+     "Foo::Foo() : a(1), b(2) {}\n",
+     "Foo :: Foo ( ) :\na ( 1 ) , b ( 2 ) { }\n",
+     "Foo :: Foo ( ) : a ( 1 ) , b ( 2 ) { }\n", nullptr,
+     [] { retype(":", CT_CONSTR_COLON); } },
+   { "nl_constr_colon", "remove", "ignore", LANG_CPP,
+     "Foo()\n:\na(1) {}\n",
+     "Foo ( ) : a ( 1 ) { }\n",
+     "Foo ( )\n:\na ( 1 ) { }\n", nullptr,
+     [] { retype(":", CT_CONSTR_COLON); } },
+   { "pos_constr_colon", "lead", "ignore", LANG_CPP,
+     "Foo() :\na(1) {}\n",
+     "Foo ( )\n: a ( 1 ) { }\n",
+     "Foo ( ) :\na ( 1 ) { }\n", nullptr,
+     [] { retype(":", CT_CONSTR_COLON); } },
+   { "pos_constr_colon", "trail", "ignore", LANG_CPP,
+     "Foo()\n: a(1) {}\n",
+     "Foo ( ) :\na ( 1 ) { }\n",
+     "Foo ( )\n: a ( 1 ) { }\n", nullptr,
+     [] { retype(":", CT_CONSTR_COLON); } },
+   { "nl_constr_init_args", "add", "ignore", LANG_CPP,
+     "Foo() : a(1), b(2)\n, c(3) {}\n",
+     "Foo ( ) : a ( 1 ) ,\nb ( 2 ) ,\nc ( 3 ) { }\n",
+     "Foo ( ) : a ( 1 ) , b ( 2 )\n, c ( 3 ) { }\n", "pos_constr_comma=trail",
+     [] { retype(":", CT_CONSTR_COLON); } },
+   // a comma directly followed by a '//' comment gets no forced break
+   { "nl_constr_init_args", "force", "ignore", LANG_CPP,
+     "Foo() : a(1), // one\nb(2), c(3) {}\n",
+     "Foo ( ) : a ( 1 ) , // one\nb ( 2 ) ,\nc ( 3 ) { }\n",
+     "Foo ( ) : a ( 1 ) , // one\nb ( 2 ) , c ( 3 ) { }\n", "pos_constr_comma=trail",
+     [] { retype(":", CT_CONSTR_COLON); } },
+   { "pos_constr_comma", "lead", "ignore", LANG_CPP,
+     "Foo() : a(1), b(2) {}\n",
+     "Foo ( ) : a ( 1 )\n, b ( 2 ) { }\n",
+     "Foo ( ) : a ( 1 ) , b ( 2 ) { }\n", "nl_constr_init_args=add",
+     [] { retype(":", CT_CONSTR_COLON); } },
+   { "nl_class_colon", "add", "ignore", LANG_CPP,
+     "class A : public B {\n};\n",
+     "class A :\npublic B {\n} ;\n",
+     "class A : public B {\n} ;\n", nullptr,
+     [] { retype(":", CT_CLASS_COLON); } },
+   { "pos_class_colon", "lead", "ignore", LANG_CPP,
+     "class A :\npublic B {\n};\n",
+     "class A\n: public B {\n} ;\n",
+     "class A :\npublic B {\n} ;\n", nullptr,
+     [] { retype(":", CT_CLASS_COLON); } },
+   { "nl_class_init_args", "remove", "ignore", LANG_CPP,
+     "class A : public B,\npublic C, // c\npublic D {\n};\n",
+     "class A : public B , public C , // c\npublic D {\n} ;\n",
+     "class A : public B ,\npublic C , // c\npublic D {\n} ;\n", nullptr,
+     [] { retype(":", CT_CLASS_COLON); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Colons, NewlineOptionTest, ::testing::ValuesIn(g_colon_cases), case_name);
+
+
+TEST_F(NewlinesTest, BracedInitialValueEndsTheInitialiserList)
+{
+   options::nl_constr_init_args = IARF_ADD;
+   options::pos_constr_comma    = quorvel::TP_TRAIL;
+   parse("Foo() : a{1}, b(2) {}\n");
+   retype(":", CT_CONSTR_COLON);
+   newlines_class_colon_pos(CT_CONSTR_COLON);
+   EXPECT_EQ("Foo ( ) : a { 1 } , b ( 2 ) { }\n", render());
+   EXPECT_EQ(0, cpd.changes);
+}
+
+
+TEST_F(NewlinesTest, ConstructorValuesAlignInCppOnly)
+{
+   const std::string text = "Foo() : m_a(1),\n        m_long(2) {}\n";
+
+   for (const std::size_t lang : { std::size_t(LANG_CPP), std::size_t(LANG_C) })
+   {
+      for (const unsigned span : { 0u, 1u })
+      {
+         test_support::reset_all_options();
+         options::align_constr_value_span = span;
+         parse(text, lang);
+         retype(":", CT_CONSTR_COLON);
+         retype("(", CT_FPAREN_OPEN, 1);
+         retype("(", CT_FPAREN_OPEN, 2);
+         newlines_class_colon_pos(CT_CONSTR_COLON);
+         const bool aligned = (nth("(", 1)->column == nth("(", 2)->column);
+
+         EXPECT_EQ(span == 1 && lang == LANG_CPP, aligned) << "span " << span << " lang " << lang;
+      }
+   }
+}
+
 
 
 const OptionCase g_file_cases[] =
