@@ -1265,18 +1265,20 @@ void newlines_brace_pair(chunk_t *br_open)
    {
       return;
    }
-   chunk_t *br_match = chunk_skip_to_match(br_open, scope_e::ALL);
-   chunk_t *prev_nc  = chunk_get_prev_nc(br_open);
+   chunk_t *prev_nc = chunk_get_prev_nc(br_open);
 
    if (  chunk_is_token(br_open, CT_BRACE_OPEN)
-      && br_match != nullptr
-      && br_match != br_open
-      && br_match->orig_line > br_open->orig_line
       && chunk_is_token(prev_nc, CT_TSQUARE)
       && chunk_is_newline(next))
    {
-      log_rule_B("nl_tsquare_brace");
-      newline_iarf_pair(prev_nc, br_open, options::nl_tsquare_brace());
+      chunk_t *br_match = chunk_skip_to_match(br_open, scope_e::ALL);
+
+      if (  br_match != nullptr
+         && br_match->orig_line > br_open->orig_line)
+      {
+         log_rule_B("nl_tsquare_brace");
+         newline_iarf_pair(prev_nc, br_open, options::nl_tsquare_brace());
+      }
    }
    log_rule_B("eat_blanks_after_open_brace");
 
