@@ -1968,6 +1968,20 @@ const OptionCase g_colon_cases[] =
 INSTANTIATE_TEST_SUITE_P(Colons, NewlineOptionTest, ::testing::ValuesIn(g_colon_cases), case_name);
 
 
+TEST_F(NewlinesTest, TryBlockIsMarkedAndCommentsAreNeverDispatched)
+{
+   parse("// head\ntry {\na();\n} catch (E e) {\nb();\n}\n");
+   options::nl_remove_extra_newlines = 1;
+   newlines_cleanup_braces(true);
+
+   EXPECT_TRUE(find("a")->flags.test(PCF_IN_TRY_BLOCK));
+   EXPECT_TRUE(find("}")->flags.test(PCF_IN_TRY_BLOCK));
+   EXPECT_FALSE(find("b")->flags.test(PCF_IN_TRY_BLOCK));
+   // the comment at the head is no code chunk: the line break after it stays
+   EXPECT_EQ("// head\ntry {\na ( ) ;\n} catch ( E e ) {\nb ( ) ;\n}\n", render());
+}
+
+
 TEST_F(NewlinesTest, BracedInitialValueEndsTheInitialiserList)
 {
    options::nl_constr_init_args = IARF_ADD;
