@@ -483,3 +483,38 @@ TEST_F(MarkingToolsTest, EnclosingBraceGivesTheSameAnswerInAnyOrder)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(MarkingToolsTest, CaseColonsAreToldInAnyOrder)
+{
+   parse(LANG_CPP,
+         "void f() { l1: {1}; switch (x) { case 1: { } default: { } }\n"
+         "  if (a) { l2: {2}; } l3: {3}; }\n"
+         "void g() { l4: {4}; }\n");
+   std::vector<chunk_t *> colons;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (chunk_is_token(pc, CT_COLON))
+      {
+         colons.push_back(pc);
+      }
+   }
+   ASSERT_EQ(colons.size(), 6u);
+   std::vector<chunk_t *> order = colons;
+
+   order.insert(order.end(), colons.rbegin(), colons.rend());
+   order.insert(order.end(), colons.begin(), colons.end());
+
+   for (chunk_t *colon : order)
+   {
+      // a colon after which a case stands before it on its level does not start a list
+      const bool after_case = chunk_get_prev_type(colon, CT_CASE, static_cast<int>(colon->level)) != nullptr;
+
+      EXPECT_EQ(detect_cpp_braced_init_list(colon, chunk_get_next_ncnnl(colon)), !after_case) << where(colon);
+   }
+}
+
+} // namespace

@@ -81,6 +81,41 @@ TEST_F(TypeMarkingTest, FunctionTypesAndPointers)
 }
 
 
+TEST_F(TypeMarkingTest, OtherLanguagesForms)
+{
+   run_table(
+   {
+      { "a Java generic cast", LANG_JAVA, "class A { void f() { x = (List<?>)obj; } }\n",
+        {
+           { "(", 1, CT_PAREN_OPEN, CT_C_CAST, NOF, NOF },
+           { "List", 0, CT_TYPE, CT_C_CAST, NOF, NOF },
+           { "obj", 0, CT_WORD, CT_NONE, PCF_EXPR_START, NOF },
+        } },
+      { "a C# nullable parameter", LANG_CS, "class A { void F(int? x) { } }\n",
+        {
+           { "?", 0, CT_PTR_TYPE, CT_NONE, NOF, NOF },
+           { "x", 0, CT_WORD, CT_NONE, VDEF, NOF },
+        } },
+      { "a C++ managed reference parameter", LANG_CPP, "void f(Foo^ h);\n",
+        {
+           { "^", 0, CT_PTR_TYPE, CT_NONE, NOF, NOF },
+           { "Foo", 0, CT_TYPE, CT_NONE, PCF_VAR_TYPE, NOF },
+           { "h", 0, CT_WORD, CT_NONE, VDEF, NOF },
+        } },
+      { "an Objective-C block typedef", LANG_OC, "typedef void (^blk_t)(int);\n",
+        {
+           { "^", 0, CT_PTR_TYPE, CT_NONE, NOF, NOF },
+           { "blk_t", 0, CT_TYPE, CT_TYPEDEF, NOF, NOF },
+           { "(", 0, CT_TPAREN_OPEN, CT_FUNC_TYPE, NOF, NOF },
+        } },
+      { "an Objective-C id cast", LANG_OC, "x = (id)y;\n",
+        {
+           { "id", 0, CT_TYPE, CT_C_CAST, NOF, NOF },
+        } },
+   });
+}
+
+
 TEST_F(TypeMarkingTest, ParameterLists)
 {
    run_table(

@@ -6,7 +6,7 @@ void f(int a)
         }
         else
                 c();
-        while (a){
+        while (a) {
                 a--;
         }
         for (;;)
