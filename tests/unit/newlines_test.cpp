@@ -1968,6 +1968,100 @@ const OptionCase g_colon_cases[] =
 INSTANTIATE_TEST_SUITE_P(Colons, NewlineOptionTest, ::testing::ValuesIn(g_colon_cases), case_name);
 
 
+/**
+ * Inputs that a rule must leave alone (or change in one stated way) under
+ * the options named: (options, language, input, expected, prepare).
+ */
+struct EdgeCase
+{
+   const char  *options;
+   std::size_t lang;
+   const char  *input;
+   const char  *expected;
+   void        (*prepare)() = nullptr;
+   bool        settles      = true;
+};
+
+
+//! The option table's formatting, used for single cases.
+class NewlineEdgeTest : public NewlineOptionTest
+{
+};
+
+
+TEST_F(NewlineEdgeTest, RulesLeaveWhatTheyDoNotOwn)
+{
+   const EdgeCase cases[] =
+   {
+      // a body that is itself a control statement, or spans three lines, is not joined
+      { "nl_create_if_one_liner=true", LANG_CPP,
+        "if (x)\nfor (;;) y();\n", "if ( x )\nfor ( ; ; ) y ( ) ;\n" },
+      { "nl_create_if_one_liner=true", LANG_CPP,
+        "if (x)\ny(1,\n2,\n3);\n", "if ( x )\ny ( 1 ,\n2 ,\n3 ) ;\n" },
+      // the semicolons of a for header get no line break (the brace pair
+      // pulls the closing brace up each time the semicolon rule breaks it)
+      { "nl_after_semicolon=true", LANG_CPP,
+        "for (i = 0; i < n; i++) { a; b; }\n", "for ( i = 0 ; i < n ; i ++ ) { a ;\nb ;\n}\n",
+        nullptr, false },
+      // a throw already on the line after the parenthesis stays there
+      { "nl_before_throw=remove", LANG_CPP,
+        "void f()\nthrow();\n", "void f ( )\nthrow ( ) ;\n" },
+      // a square bracket that is no message and no assigned value gets no rule at all
+      { "nl_remove_extra_newlines=1", LANG_CPP,
+        "a[\n1] = 2;\n", "a [\n1 ] = 2 ;\n" },
+      // a function body's closing brace ends its line even without nl_after_brace_close
+      { "", LANG_CPP,
+        "void f() {\n} int x;\n", "void f ( ) {\n}\nint x ;\n",
+        [] { parent_of("{", CT_FUNC_DEF); } },
+      // the while of a do, a semicolon or a parenthesis stay after the brace
+      { "nl_after_brace_close=true", LANG_CPP,
+        "do {\na;\n} while (b);\nf({\nc;\n});\n", "do {\na ;\n} while ( b ) ;\nf ( {\nc ;\n} ) ;\n" },
+      // a class head inside parentheses gets no class brace rule
+      { "nl_class_brace=add", LANG_CPP,
+        "f(class A {\n});\n", "f ( class A {\n} ) ;\n",
+        [] { parent_of("{", CT_CLASS); } },
+      // a struct written on the brace's line is left alone
+      { "nl_struct_brace=add", LANG_CPP,
+        "struct S { int a; };\n", "struct S { int a ; } ;\n" },
+      // no struct rule without a body
+      { "nl_struct_brace=add", LANG_CPP,
+        "struct S;\nstruct S s = {1};\n", "struct S ;\nstruct S s = { 1 } ;\n" },
+      // a namespace alias gets no namespace rule
+      { "nl_namespace_brace=add", LANG_CPP,
+        "namespace A = B::C;\nnamespace N {\n}\n", "namespace A = B :: C ;\nnamespace N\n{\n}\n" },
+      // a namespace marked as a one-liner stays
+      { "nl_namespace_brace=add", LANG_CPP,
+        "namespace N { int a; }\n", "namespace N { int a ; }\n",
+        [] { flag_to_line_end("{", PCF_ONE_LINER); } },
+      // a one-line #define is untouched
+      { "nl_multi_line_define=true", LANG_CPP,
+        "#define F(x) a + x\n", "# define F ( x ) a + x\n",
+        [] { retype("(", CT_FPAREN_OPEN); parent_of("(", CT_MACRO_FUNC); } },
+      // a constructor gets no return-type line break
+      { "nl_func_type_name=add", LANG_CPP,
+        "S::S() {\n}\n", "S :: S ( ) {\n}\n",
+        [] { fparen(CT_FUNC_DEF); nth("S", 1)->type = CT_FUNC_CLASS_DEF; } },
+      // an empty list takes the empty-list rules and none of the parameter rules
+      { "nl_func_decl_start=add nl_func_decl_empty=remove", LANG_CPP,
+        "int f(\n);\n", "int f ( ) ;\n",
+        [] { fparen(CT_FUNC_PROTO); } },
+      // a list on one line is left alone by the multi-line rules
+      { "nl_func_call_args_multi_line=true nl_func_call_start_multi_line=true", LANG_CPP,
+        "g(a, b);\n", "g ( a , b ) ;\n",
+        [] { fparen(CT_FUNC_CALL); } },
+   };
+
+   for (const EdgeCase &c : cases)
+   {
+      const std::string opts = c.options;
+      const OptionCase  oc   = { "nl_max", "0", "0", c.lang, c.input, c.expected, c.expected,
+                                 opts.empty() ? nullptr : c.options, c.prepare, c.settles };
+
+      EXPECT_EQ(c.expected, format(oc, "0")) << c.options << " on " << c.input;
+   }
+}
+
+
 TEST_F(NewlinesTest, TryBlockIsMarkedAndCommentsAreNeverDispatched)
 {
    parse("// head\ntry {\na();\n} catch (E e) {\nb();\n}\n");
