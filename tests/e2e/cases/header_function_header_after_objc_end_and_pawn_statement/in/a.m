@@ -1,0 +1,6 @@
+@implementation Foo
+@end
+int add(int a)
+{
+   return a;
+}
