@@ -1105,17 +1105,16 @@ void EnumStructUnionParser::parse(chunk_t *start)
 {
    LOG_FUNC_ENTRY();
 
-   if (start == nullptr)
+   // A keyword inside a C cast, or no keyword at all, is left alone; the
+   // test comes before the end search, which would un-type the words of the
+   // cast that the cast rule has typed.
+   if (  start == nullptr
+      || get_chunk_parent_type(start) == CT_C_CAST
+      || !chunk_is_class_enum_struct_union(start))
    {
       return;
    }
    initialize(start);
-
-   if (  get_chunk_parent_type(m_start) == CT_C_CAST
-      || !chunk_is_class_enum_struct_union(m_start))
-   {
-      return;
-   }
    chunk_t *prev = m_start;
    chunk_t *next = next_of(m_start);
 

@@ -11,4 +11,7 @@
 //! Places the backslashes that continue each macro at one common column.
 void align_backslash_newline();
 
+//! Aligns the backslashes of the macro whose first one is start; returns the chunk that ended it.
+chunk_t *align_nl_cont(chunk_t *start);
+
 #endif /* QUORVEL_ALIGN_NL_CONT_H_INCLUDED */

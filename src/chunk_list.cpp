@@ -253,6 +253,10 @@ void chunk_check_template(const chunk_t *pc)
 }
 
 
+//! Changed by every edit of the list's order and by every new opening brace.
+std::size_t g_list_generation = 0;
+
+
 chunk_t *chunk_add(const chunk_t *pc_in, chunk_t *ref, const direction_e pos)
 {
    if (pc_in == nullptr)
@@ -282,6 +286,7 @@ chunk_t *chunk_add(const chunk_t *pc_in, chunk_t *ref, const direction_e pos)
    {
       g_cl.AddTail(pc);
    }
+   ++g_list_generation;
    chunk_log(pc, "chunk_add(A):");
    return(pc);
 }
@@ -480,6 +485,7 @@ void chunk_del(chunk_t * &pc)
       return;
    }
    g_cl.Pop(pc);
+   ++g_list_generation;
    pc->~chunk_t();
    chunk_storage_release(pc);
    pc = nullptr;
@@ -498,6 +504,7 @@ void chunk_move_after(chunk_t *pc_in, chunk_t *ref)
       return;
    }
    g_cl.AddAfter(pc_in, ref);
+   ++g_list_generation;
 
    // the column follows ref, as the spacing rules want it
    pc_in->column       = ref->column + space_col_align(ref, pc_in);
@@ -506,9 +513,16 @@ void chunk_move_after(chunk_t *pc_in, chunk_t *ref)
 }
 
 
+std::size_t chunk_list_generation()
+{
+   return(g_list_generation);
+}
+
+
 void chunk_swap(chunk_t *pc1, chunk_t *pc2)
 {
    g_cl.Swap(pc1, pc2);
+   ++g_list_generation;
 }
 
 
@@ -523,6 +537,7 @@ void chunk_swap_lines(chunk_t *pc1, chunk_t *pc2)
    {
       return;
    }
+   ++g_list_generation;
    // the chunk in front of the second line, where the first line goes
    chunk_t *ref2 = chunk_get_prev(pc2);
 
@@ -615,6 +630,11 @@ void set_chunk_type_real(chunk_t *pc, c_token_t type, const char *func, int line
       || pc->type == type)
    {
       return;
+   }
+
+   if (type == CT_BRACE_OPEN)
+   {
+      ++g_list_generation;
    }
    log_func log_fe(__func__, __LINE__);
 

@@ -301,6 +301,13 @@ void chunk_swap(chunk_t *pc1, chunk_t *pc2);
  */
 void chunk_swap_lines(chunk_t *pc1, chunk_t *pc2);
 
+/**
+ * A number that changes whenever a chunk is added, deleted or moved, or a
+ * chunk becomes an opening brace: a search may reuse an earlier answer
+ * while it stays the same.
+ */
+std::size_t chunk_list_generation();
+
 //! flags = (flags without clr_bits) with set_bits; logged when they change.
 void chunk_flags_set_real(chunk_t *pc, pcf_flags_t clr_bits, pcf_flags_t set_bits);
 

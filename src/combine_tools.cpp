@@ -91,6 +91,48 @@ chunk_t *param_next(chunk_t *pc)
 } // namespace
 
 
+namespace
+{
+
+/**
+ * What enclosing_brace_open last found per brace level sought: asked from
+ * hi, its walk back ended at lo (the brace found, the chunk that ended the
+ * search, or null at the head) with the answer brace. Every chunk between
+ * lo and hi that is asked about on the same level and of the same kind
+ * (directive or not) walks over a part of the same chunks and gets the
+ * same answer; a chunk after hi meets hi on its way back. The record holds
+ * while the list keeps its order (its generation), in which the input
+ * positions of the chunks do not decrease. Members of one block are asked
+ * about one after the other, so each block is walked about once.
+ */
+struct brace_answer_t
+{
+   std::size_t generation = 0;
+   bool        valid      = false;
+   bool        in_pp      = false;
+   chunk_t     *lo        = nullptr;
+   chunk_t     *hi        = nullptr;
+   chunk_t     *brace     = nullptr;
+};
+
+brace_answer_t g_brace_answers[32];
+
+
+//! Whether the record answers for pc without a walk.
+bool answer_covers(const brace_answer_t &memo, chunk_t *pc)
+{
+   if (pc == memo.hi)
+   {
+      return(true);
+   }
+   return(  (  memo.lo == nullptr
+            || chunk_compare_position(memo.lo, pc) < 0)
+         && chunk_compare_position(pc, memo.hi) < 0);
+}
+
+} // namespace
+
+
 chunk_t *enclosing_brace_open(chunk_t *pc)
 {
    if (  pc == nullptr
@@ -98,15 +140,31 @@ chunk_t *enclosing_brace_open(chunk_t *pc)
    {
       return(nullptr);
    }
-   const std::size_t target = pc->brace_level - 1;
-   const bool        in_pp  = pc->flags.test(PCF_IN_PREPROC);
+   const std::size_t target     = pc->brace_level - 1;
+   const bool        in_pp      = pc->flags.test(PCF_IN_PREPROC);
+   const std::size_t generation = chunk_list_generation();
+   brace_answer_t    *memo      = (target < 32) ? &g_brace_answers[target] : nullptr;
+   const bool        use_memo   = (  memo != nullptr
+                                  && memo->valid
+                                  && memo->generation == generation
+                                  && memo->in_pp == in_pp);
+
+   if (  use_memo
+      && answer_covers(*memo, pc))
+   {
+      return(memo->brace);
+   }
+   chunk_t *found = nullptr;
+   chunk_t *stop  = nullptr;
 
    for (chunk_t *tmp = chunk_get_prev(pc); tmp != nullptr; tmp = chunk_get_prev(tmp))
    {
       if (  tmp->level == target
          && chunk_is_token(tmp, CT_BRACE_OPEN))
       {
-         return(tmp);
+         found = tmp;
+         stop  = tmp;
+         break;
       }
 
       // Every chunk after the brace sought lies deeper than it; a chunk of
@@ -114,10 +172,29 @@ chunk_t *enclosing_brace_open(chunk_t *pc)
       if (  tmp->level < target
          && tmp->flags.test(PCF_IN_PREPROC) == in_pp)
       {
-         return(nullptr);
+         stop = tmp;
+         break;
+      }
+
+      if (  use_memo
+         && tmp == memo->hi)
+      {
+         found = memo->brace;
+         stop  = memo->lo;
+         break;
       }
    }
-   return(nullptr);
+
+   if (memo != nullptr)
+   {
+      memo->generation = generation;
+      memo->valid      = true;
+      memo->in_pp      = in_pp;
+      memo->lo         = stop;
+      memo->hi         = pc;
+      memo->brace      = found;
+   }
+   return(found);
 }
 
 

@@ -3097,6 +3097,7 @@ void quorvel_end()
    // A file that ends inside SIGNAL(...) or SLOT(...) must not leave the
    // spacing options forced for the next file.
    end_options_for_QT_file();
+   space_forget_file();
 }
 
 

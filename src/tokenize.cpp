@@ -1405,7 +1405,9 @@ bool d_parse_string(tok_ctx &ctx, chunk_t &pc)
       return(parse_string(ctx, pc, 0, false));
    }
 
-   if (  (ch == 'r' || ch == 'x')
+   // q"(...)" and q"EOS ... EOS" (delimited strings) are one string with
+   // their prefix: apart, the spacing rules would put a blank after the q.
+   if (  (ch == 'r' || ch == 'x' || ch == 'q')
       && ctx.peek(1) == '"')
    {
       return(parse_string(ctx, pc, 1, false));

@@ -335,13 +335,13 @@ TEST_F(Binding, ShowConfig)
 
 TEST_F(Binding, FormatTwiceWithDifferentOptions)
 {
-   const char *src = "int main()\n{\nreturn 0;\n}\n";
+   const char *src = "int main()\n{\n\treturn 0;\n}\n";
 
    const std::string plain = take(binding::format(addr(src), binding::LANGUAGE_CPP));
    EXPECT_EQ(src, plain);
 
    binding::option_set_value("newlines", "crlf");
-   EXPECT_EQ("int main()\r\n{\r\nreturn 0;\r\n}\r\n", take(binding::format(addr(src), binding::LANGUAGE_CPP, false)));
+   EXPECT_EQ("int main()\r\n{\r\n\treturn 0;\r\n}\r\n", take(binding::format(addr(src), binding::LANGUAGE_CPP, false)));
 
    binding::option_set_value("newlines", "lf");
    EXPECT_EQ(plain, take(binding::format(addr(src), binding::LANGUAGE_CPP, false, false)));
@@ -351,7 +351,7 @@ TEST_F(Binding, FormatTwiceWithDifferentOptions)
 
 TEST_F(Binding, DeferredTextNeverLeaksIntoTheNextOne)
 {
-   const char *first  = "void f(int a)\n{\n   if (a) { g(a); }\n}\n";
+   const char *first  = "void f(int a)\n{\n\tif (a) { g(a); }\n}\n";
    const char *second = "int x;\n";
 
    const std::string alone = take(binding::format(addr(second), binding::LANGUAGE_C));

@@ -3,7 +3,7 @@
  * leaves them: type names, variables, base classes, enum base types,
  * bodies, forward declarations, constructors and the parser's warnings.
  */
-#include "test_support.h"
+#include "decl_fixture.h"
 
 #include "EnumStructUnionParser.h"
 #include "brace_cleanup.h"
@@ -23,112 +23,16 @@ namespace
 using test_support::find_chunk;
 
 
-//! What one chunk must be after marking; CT_NONE and empty flag sets are not checked.
-struct chunk_expectation
+using decl_test::chunk_expectation;
+using decl_test::decl_case;
+using decl_test::NOF;
+using decl_test::VDEF;
+using decl_test::V1ST;
+using decl_test::VBOTH;
+
+class DeclParserTest : public decl_test::MarkedDeclTest
 {
-   const char  *text;
-   std::size_t nth;
-   c_token_t   type;
-   c_token_t   parent;
-   pcf_flags_t set;
-   pcf_flags_t unset;
 };
-
-
-struct decl_case
-{
-   const char                     *name;
-   std::size_t                    lang;
-   const char                     *text;
-   std::vector<chunk_expectation> expect;
-};
-
-
-class DeclParserTest : public test_support::ParsedListTest
-{
-protected:
-   void SetUp() override
-   {
-      ParsedListTest::SetUp();
-      log_get_mask(m_mask);
-      m_old_log = log_get_file();
-      m_capture = std::tmpfile();
-      log_init(m_capture);
-      log_mask_t none;
-      log_set_mask(none);
-      log_set_sev(LWARN, true);
-   }
-
-
-   void TearDown() override
-   {
-      log_init(m_old_log != nullptr ? m_old_log : stderr);
-      log_set_mask(m_mask);
-      std::fclose(m_capture);
-      ParsedListTest::TearDown();
-   }
-
-
-   //! Tokenizes text and runs the passes up to and including the symbol pass.
-   void mark(std::size_t lang, const std::string &text)
-   {
-      test_support::tokenize_text(lang, text);
-      tokenize_cleanup();
-      brace_cleanup();
-      fix_symbols();
-   }
-
-
-   //! What was logged since the last call.
-   std::string warnings()
-   {
-      log_flush(true);
-      const std::string text = test_support::read_stream(m_capture);
-
-      std::fclose(m_capture);
-      m_capture = std::tmpfile();
-      log_init(m_capture);
-      return(text);
-   }
-
-
-   void check(const decl_case &dc)
-   {
-      SCOPED_TRACE(dc.name);
-      mark(dc.lang, dc.text);
-
-      for (const chunk_expectation &ex : dc.expect)
-      {
-         SCOPED_TRACE(std::string("chunk '") + ex.text + "' #" + std::to_string(ex.nth));
-         chunk_t *pc = find_chunk(ex.text, ex.nth);
-
-         ASSERT_NE(pc, nullptr);
-
-         if (ex.type != CT_NONE)
-         {
-            EXPECT_STREQ(get_token_name(pc->type), get_token_name(ex.type));
-         }
-
-         if (ex.parent != CT_NONE)
-         {
-            EXPECT_STREQ(get_token_name(pc->parent_type), get_token_name(ex.parent));
-         }
-         EXPECT_TRUE(pc->flags.test(ex.set)) << pcf_flags_str(pc->flags);
-         EXPECT_FALSE(pc->flags.test_any(ex.unset)) << pcf_flags_str(pc->flags);
-      }
-   }
-
-private:
-   log_mask_t m_mask;
-   FILE       *m_old_log = nullptr;
-   FILE       *m_capture = nullptr;
-};
-
-
-const pcf_flags_t NOF;
-const pcf_flags_t VDEF  = PCF_VAR_DEF;
-const pcf_flags_t V1ST  = PCF_VAR_1ST;
-const pcf_flags_t VBOTH = PCF_VAR_DEF | PCF_VAR_1ST;
 
 
 TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
@@ -241,6 +145,12 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "*", 0, CT_PTR_TYPE, CT_STRUCT, NOF, NOF },
            { ";", 1, CT_SEMICOLON, CT_STRUCT, NOF, NOF },
         } },
+      { "the end moves past initialised declarators after a body", LANG_CPP, "struct S { int a; } x, *y = p;\n",
+        {
+           { "y", 0, CT_WORD, CT_NONE, VDEF | PCF_VAR_INLINE | PCF_LVALUE, V1ST },
+           { "p", 0, CT_WORD, CT_NONE, NOF, VBOTH },
+           { ";", 1, CT_SEMICOLON, CT_STRUCT, NOF, NOF },
+        } },
       { "a struct in a cast is left alone", LANG_C, "void f(void) { g((struct S *)p); }\n",
         {
            { "struct", 0, CT_STRUCT, CT_C_CAST, NOF, PCF_INCOMPLETE },
@@ -270,6 +180,27 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
         {
            { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
            { "A", 0, CT_NONE, CT_NONE, PCF_IN_ENUM, NOF },
+        } },
+      { "a macro call in the head", LANG_CPP, "class DECLARE_API(x) Name { };\n",
+        {
+           { "DECLARE_API", 0, CT_MACRO_FUNC_CALL, CT_NONE, NOF, NOF },
+           { "(", 0, CT_FPAREN_OPEN, CT_MACRO_FUNC_CALL, NOF, NOF },
+           { ")", 0, CT_FPAREN_CLOSE, CT_MACRO_FUNC_CALL, NOF, NOF },
+           { "Name", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+        } },
+      { "D template parameters", LANG_D, "struct S(T) { T x; }\n",
+        {
+           { "(", 0, CT_PAREN_OPEN, CT_TEMPLATE, NOF, NOF },
+           { ")", 0, CT_PAREN_CLOSE, CT_TEMPLATE, NOF, NOF },
+           { "T", 0, CT_NONE, CT_NONE, PCF_IN_TEMPLATE, NOF },
+           { "S", 0, CT_TYPE, CT_STRUCT, NOF, NOF },
+        } },
+      { "a struct in a parameter list ends with the parameter", LANG_C, "void f(struct S *p, int x);\n",
+        {
+           { "S", 0, CT_TYPE, CT_STRUCT, NOF, NOF },
+           { "p", 0, CT_WORD, CT_NONE, VDEF, NOF },
+           { "x", 0, CT_WORD, CT_NONE, VDEF, NOF },
+           { ";", 0, CT_SEMICOLON, CT_FUNC_PROTO, NOF, NOF },
         } },
       { "a struct returned by a function definition", LANG_C,
         "static struct symbol *intern(int n)\n{\n   x = n;\n}\n",
@@ -354,6 +285,8 @@ TEST_F(DeclParserTest, WarningsNameTheFunctionAndThePosition)
         "Colon follows union declaration at orig_line is 1, orig_col is 9\n" },
       { LANG_CPP, "struct S () { };\n", "parse_braces",
         "Parsing error precedes start of body '{' at orig_line is 1, orig_col is 13\n" },
+      { LANG_CPP, "class const<int> x;\n", "parse_angles",
+        "Identifier missing before '<' at orig_line is 1, orig_col is 12\n" },
    };
 
    for (const warn_case &wc : cases)
@@ -395,6 +328,111 @@ TEST_F(DeclParserTest, RejectedBodyIsNotMarked)
    mark(LANG_D, "struct S () { int a; }\n");
    EXPECT_EQ(find_chunk("{")->parent_type, CT_STRUCT);
    EXPECT_TRUE(find_chunk("a")->flags.test(PCF_IN_STRUCT));
+}
+
+} // namespace
+
+
+namespace
+{
+
+class DeclPartsTest : public decl_test::MarkedDeclTest
+{
+protected:
+   //! Parses the declaration of the n-th keyword text of a text that only went through the brace pass.
+   void parse_keyword(EnumStructUnionParser &parser, std::size_t lang, const std::string &text,
+                      const char *keyword, std::size_t nth = 0)
+   {
+      test_support::tokenize_text(lang, text);
+      tokenize_cleanup();
+      brace_cleanup();
+      EnumStructUnionParser::forget_macro_names();
+      parser.parse(find_chunk(keyword, nth));
+   }
+};
+
+
+TEST_F(DeclPartsTest, RecordedPartsOfTheDeclaration)
+{
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "struct S a, b, c;\n", "struct");
+      EXPECT_EQ(parser.get_top_level_commas().size(), 2u);
+      EXPECT_EQ(parser.get_first_top_level_comma(), find_chunk(","));
+      EXPECT_TRUE(parser.comma_separated_values_detected());
+      EXPECT_FALSE(parser.body_detected());
+      EXPECT_EQ(parser.get_end(), find_chunk(";"));
+      EXPECT_EQ(parser.get_type(), find_chunk("S"));
+      EXPECT_FALSE(parser.parse_error_detected());
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "class C : public B<int>, D { };\n", "class");
+      EXPECT_TRUE(parser.inheritance_detected());
+      EXPECT_EQ(parser.get_inheritance_start(), find_chunk(":"));
+      EXPECT_EQ(parser.get_inheritance_end(), find_chunk("{"));
+      EXPECT_TRUE(parser.is_within_inheritance_list(find_chunk("int")));
+      EXPECT_FALSE(parser.is_within_inheritance_list(find_chunk("C")));
+      EXPECT_TRUE(parser.get_top_level_commas().empty());
+      EXPECT_FALSE(parser.template_detected());
+      EXPECT_TRUE(parser.body_detected());
+      EXPECT_EQ(parser.get_body_end(), find_chunk("}"));
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "template<class T> struct X { };\n", "struct");
+      EXPECT_FALSE(parser.template_detected());
+      EXPECT_EQ(parser.get_type(), find_chunk("X"));
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "struct V<int> { } v;\n", "struct");
+      EXPECT_TRUE(parser.template_detected());
+      EXPECT_EQ(parser.get_template_start(), find_chunk("<"));
+      EXPECT_EQ(parser.get_template_end(), find_chunk(">"));
+      EXPECT_EQ(parser.get_type(), find_chunk("V"));
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "enum E : short;\n", "enum");
+      EXPECT_TRUE(parser.enum_base_detected());
+      EXPECT_EQ(parser.get_enum_base_start(), find_chunk(":"));
+      EXPECT_FALSE(parser.inheritance_detected());
+      EXPECT_EQ(find_chunk("short")->type, CT_TYPE);
+      EXPECT_TRUE(find_chunk("E")->flags.test(PCF_INCOMPLETE));
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CS, "class C<T> where T : I { }\n", "class");
+      EXPECT_TRUE(parser.where_clause_detected());
+      EXPECT_EQ(parser.get_where_start(), find_chunk("where"));
+      EXPECT_EQ(parser.get_where_end(), find_chunk("{"));
+      EXPECT_TRUE(parser.is_within_where_clause(find_chunk("I")));
+   }
+}
+
+
+TEST_F(DeclPartsTest, NoKeywordAndNullAreLeftAlone)
+{
+   EnumStructUnionParser parser;
+
+   parser.parse(nullptr);
+   EXPECT_EQ(parser.get_end(), nullptr);
+
+   parse_keyword(parser, LANG_CPP, "int x;\n", "int");
+   EXPECT_EQ(parser.get_end(), nullptr);
+   EXPECT_EQ(find_chunk("x")->flags.test(PCF_VAR_DEF), false);
+
+   // a keyword that ends the file
+   parse_keyword(parser, LANG_CPP, "struct", "struct");
+   EXPECT_EQ(parser.get_end(), nullptr);
+   EXPECT_FALSE(parser.type_identified());
 }
 
 } // namespace

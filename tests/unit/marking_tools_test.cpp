@@ -395,3 +395,126 @@ TEST_F(MarkingToolsTest, NestedListsAndCallsAfterAList)
 }
 
 } // namespace
+
+namespace
+{
+
+//! The brace enclosing_brace_open must find, searched afresh every time.
+chunk_t *brace_searched_afresh(chunk_t *pc)
+{
+   if (pc->brace_level == 0)
+   {
+      return(nullptr);
+   }
+   const std::size_t target = pc->brace_level - 1;
+
+   for (chunk_t *tmp = chunk_get_prev(pc); tmp != nullptr; tmp = chunk_get_prev(tmp))
+   {
+      if (  tmp->level == target
+         && chunk_is_token(tmp, CT_BRACE_OPEN))
+      {
+         return(tmp);
+      }
+
+      if (  tmp->level < target
+         && tmp->flags.test(PCF_IN_PREPROC) == pc->flags.test(PCF_IN_PREPROC))
+      {
+         return(nullptr);
+      }
+   }
+   return(nullptr);
+}
+
+
+TEST_F(MarkingToolsTest, EnclosingBraceGivesTheSameAnswerInAnyOrder)
+{
+   parse(LANG_CPP,
+         "namespace n {\n"
+         "class C { void f(x); int a; struct S { void g(y); }; void h(z); };\n"
+         "#define M { q(w); }\n"
+         "void k() { f([] { r(v); }); if (a) { b(c); } d(e); }\n"
+         "}\n"
+         "int t(u) { { } s(p); }\n");
+   std::vector<chunk_t *> all;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      all.push_back(pc);
+   }
+   std::vector<std::size_t> order;
+
+   for (std::size_t idx = 0; idx < all.size(); idx++)
+   {
+      order.push_back(idx);                         // forwards
+   }
+
+   for (std::size_t idx = all.size(); idx-- > 0; )
+   {
+      order.push_back(idx);                         // backwards
+   }
+
+   for (std::size_t idx = 0; idx < all.size() * 3; idx++)
+   {
+      order.push_back((idx * 7919) % all.size());   // scattered
+   }
+
+   for (std::size_t idx : order)
+   {
+      chunk_t *pc = all[idx];
+
+      ASSERT_EQ(where(enclosing_brace_open(pc)), where(brace_searched_afresh(pc))) << where(pc);
+   }
+   // after an edit of the list an earlier answer is not taken over
+   chunk_t *a = find("a");
+
+   EXPECT_EQ(where(enclosing_brace_open(a)), where(find("{", 1)));
+   chunk_t brace;
+
+   brace.type        = CT_BRACE_OPEN;
+   brace.str         = "{";
+   brace.orig_line   = a->orig_line;
+   brace.orig_col    = a->orig_col;
+   brace.pp_level    = 0;
+   brace.level       = a->level - 1;
+   brace.brace_level = a->brace_level - 1;
+   chunk_t *added = chunk_add_before(&brace, find("int"));
+
+   EXPECT_EQ(enclosing_brace_open(a), added);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MarkingToolsTest, CaseColonsAreToldInAnyOrder)
+{
+   parse(LANG_CPP,
+         "void f() { l1: {1}; switch (x) { case 1: { } default: { } }\n"
+         "  if (a) { l2: {2}; } l3: {3}; }\n"
+         "void g() { l4: {4}; }\n");
+   std::vector<chunk_t *> colons;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (chunk_is_token(pc, CT_COLON))
+      {
+         colons.push_back(pc);
+      }
+   }
+   ASSERT_EQ(colons.size(), 6u);
+   std::vector<chunk_t *> order = colons;
+
+   order.insert(order.end(), colons.rbegin(), colons.rend());
+   order.insert(order.end(), colons.begin(), colons.end());
+
+   for (chunk_t *colon : order)
+   {
+      // a colon after which a case stands before it on its level does not start a list
+      const bool after_case = chunk_get_prev_type(colon, CT_CASE, static_cast<int>(colon->level)) != nullptr;
+
+      EXPECT_EQ(detect_cpp_braced_init_list(colon, chunk_get_next_ncnnl(colon)), !after_case) << where(colon);
+   }
+}
+
+} // namespace

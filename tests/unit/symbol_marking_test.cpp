@@ -140,6 +140,11 @@ TEST_F(SymbolMarkingTest, UsingAliasesAndParensAfterTypes)
       { LANG_CPP, "using R = T &;\n",         "&",  0, CT_BYREF,     CT_USING_ALIAS, NO_FLAGS },
       { LANG_CPP, "using namespace std;\n",   ";",  0, CT_SEMICOLON, CT_USING,       NO_FLAGS },
       { LANG_CPP, "using namespace std;\n",   "std", 0, CT_WORD,     CT_NAMESPACE,   NO_FLAGS },
+      // a missing ';' ends the look with the block, or with the directive
+      { LANG_CPP, "void f() { using x = y }\nint z;\n", ";", 0, CT_SEMICOLON, CT_NONE, NO_FLAGS },
+      { LANG_CPP, "void f() { using x = y }\nint z;\n", "y", 0, CT_WORD, CT_USING_ALIAS, NO_FLAGS },
+      { LANG_CPP, "#define U using a = b\nint c;\n", "b", 0, CT_WORD, CT_USING_ALIAS, NO_FLAGS },
+      { LANG_CPP, "#define U using a = b\nint c;\n", "c", 0, CT_WORD, CT_NONE, NO_FLAGS },
       // a functional cast against empty parens and a function type
       { LANG_CPP, "y = int(x);\n",            "int", 0, CT_CPP_CAST,    ANY,         NO_FLAGS },
       { LANG_CPP, "y = int(x);\n",            "(",   0, CT_PAREN_OPEN,  CT_CPP_CAST, NO_FLAGS },
@@ -152,6 +157,9 @@ TEST_F(SymbolMarkingTest, UsingAliasesAndParensAfterTypes)
       { LANG_D,   "x = (a)(b);\n",            "(",   1, CT_FPAREN_OPEN,  CT_FUNC_CALL, NO_FLAGS },
       // Pawn: inside a body a function is only called
       { LANG_PAWN, "main()\n{\n   f(1);\n}\n", "f",  0, CT_FUNC_CALL,    ANY,        NO_FLAGS },
+      // the last chunk of a directive has no next chunk, whatever follows it
+      { LANG_C,   "#define X a\n(b);\n",     "a",   0, CT_WORD,         ANY,        NO_FLAGS },
+      { LANG_C,   "#define X a(b)\n",         "a",   0, CT_FUNC_CALL,    ANY,        NO_FLAGS },
       // designated initialisers
       { LANG_C,   "struct P p = { .x = 1, .y = 2 };\n", ".", 0, CT_C99_MEMBER, ANY, NO_FLAGS },
       { LANG_C,   "struct P p = { .x = 1, .y = 2 };\n", ".", 1, CT_C99_MEMBER, ANY, NO_FLAGS },
@@ -174,6 +182,15 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_D,    "const(int) x;\n",         "(",  0, CT_PAREN_OPEN,   CT_D_CAST,  NO_FLAGS },
       { LANG_D,    "const(int) x;\n",         ")",  0, CT_PAREN_CLOSE,  CT_D_CAST,  NO_FLAGS },
       { LANG_D,    "y = cast(int) -x;\n",     "-",  0, CT_NEG,          ANY,        NO_FLAGS },
+      { LANG_D,    "x = cast(int) *p;\n",     "*",  0, CT_DEREF,        ANY,        NO_FLAGS },
+      { LANG_D,    "invariant(int) x;\n",     ")",  0, CT_PAREN_CLOSE,  CT_INVARIANT, NO_FLAGS },
+      { LANG_D,    "invariant(int) x;\n",     "int", 0, CT_TYPE,        ANY,        NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", ")", 0, CT_PAREN_CLOSE, CT_INVARIANT, NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", ")", 1, CT_PAREN_CLOSE, CT_NONE, NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", "int", 0, CT_TYPE, ANY, NO_FLAGS },
+      { LANG_D,    "invariant { }\n",         "invariant", 0, CT_QUALIFIER, ANY,    NO_FLAGS },
+      { LANG_D,    "delegate(int) dg;\n",     "dg", 0, CT_WORD,         CT_DELEGATE, PCF_VAR_1ST_DEF },
+      { LANG_D,    "align(4) { int a; }\n",   "{",  0, CT_BRACE_OPEN,   CT_ALIGN,   NO_FLAGS },
       { LANG_D,    "x = [1, 2];\n",           "[",  0, CT_SQUARE_OPEN,  CT_ASSIGN,  PCF_ONE_LINER },
       { LANG_D,    "x = [1, 2];\n",           "]",  0, CT_SQUARE_CLOSE, CT_ASSIGN,  PCF_ONE_LINER },
       { LANG_ECMA, "x = [1, 2];\n",           "]",  0, CT_SQUARE_CLOSE, CT_ASSIGN,  PCF_ONE_LINER },
@@ -195,6 +212,19 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_CPP,  "extern \"C\" { int a; }\n", "\"C\"", 0, CT_STRING,  CT_EXTERN,  NO_FLAGS },
       // '[]' of 'delete'
       { LANG_CPP,  "delete [] p;\n",          "[]", 0, CT_TSQUARE,      CT_DELETE,  NO_FLAGS },
+      // property accessors, a Java lambda body, annotation arguments
+      { LANG_CS,   "class C { int P { get; set; } }\n", "{", 1, CT_BRACE_OPEN, CT_GETSET, NO_FLAGS },
+      { LANG_CS,   "class C { int P { get; set; } }\n", "}", 0, CT_BRACE_CLOSE, CT_GETSET, NO_FLAGS },
+      { LANG_JAVA, "class C { void f() { r = x -> { return 1; }; } }\n", "{", 2, CT_BRACE_OPEN, CT_LAMBDA, NO_FLAGS },
+      { LANG_JAVA, "class C { @Foo(1) int a; }\n", "(", 0, CT_PAREN_OPEN, CT_ANNOTATION, NO_FLAGS },
+      // D template instances
+      { LANG_D,    "x = foo!(int)(1);\n",    "(",  0, CT_PAREN_OPEN,   CT_D_TEMPLATE, NO_FLAGS },
+      { LANG_D,    "x = foo!(int)(1);\n",    ")",  0, CT_PAREN_CLOSE,  CT_D_TEMPLATE, NO_FLAGS },
+      // everything inside the braces of an array assignment knows it
+      { LANG_C,    "int a[] = { 1, 2 };\n",  "2",  0, CT_NUMBER,       ANY,        PCF_IN_ARRAY_ASSIGN },
+      { LANG_C,    "int a[] = { 1, 2 };\n",  "}",  0, CT_BRACE_CLOSE,  CT_ASSIGN,  PCF_IN_ARRAY_ASSIGN },
+      // a sign after a shift
+      { LANG_C,    "x = a << -b;\n",         "-",  0, CT_NEG,          ANY,        NO_FLAGS },
    });
 }
 
@@ -257,12 +287,26 @@ TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
       // the prototype's name then no longer sees an assignment
       { LANG_CPP, members,                    "=",  0, CT_ASSIGN_FUNC_PROTO, CT_NONE, NO_FLAGS },
       { LANG_CPP, members,                    "=",  1, CT_ASSIGN_FUNC_PROTO, CT_NONE, NO_FLAGS },
+      // with 'noexcept' in between, the member rule decides: a pure function
+      // takes the type of 'virtual', a deleted one that of its name
+      { LANG_CPP, "class A { virtual void f() const noexcept = 0; };\n", "=", 0, CT_ASSIGN, CT_QUALIFIER, NO_FLAGS },
+      { LANG_CPP, "class A { void g() noexcept = delete; };\n", "=", 0, CT_ASSIGN, CT_FUNC_PROTO, NO_FLAGS },
+      { LANG_CPP, "class A { void g() noexcept = 0; };\n", "=", 0, CT_ASSIGN, CT_NONE, NO_FLAGS },
+      // a parameter 'T * name', an attribute before a pointer declaration
+      { LANG_CPP, "void h(T * x);\n",         "*",  0, CT_PTR_TYPE,   ANY,       NO_FLAGS },
+      { LANG_C,   "__attribute__((unused)) foo * p;\n", "foo", 0, CT_TYPE, ANY,  NO_FLAGS },
+      { LANG_C,   "__attribute__((unused)) foo * p;\n", "*", 0, CT_PTR_TYPE, ANY, NO_FLAGS },
       // a default argument of a prototype
       { LANG_CPP, "void f(int a = 5);\n",     "=",  0, CT_ASSIGN_DEFAULT_ARG, CT_FUNC_PROTO, NO_FLAGS },
       // a star after a template, '&&' after a type
       { LANG_CPP, "void h() { vector<int> *v; }\n", "*", 0, CT_PTR_TYPE, ANY,    NO_FLAGS },
       { LANG_CPP, "void h() { T && x = f(); }\n",   "&&", 0, CT_BYREF,   ANY,    NO_FLAGS },
       { LANG_CPP, "void h() { a && b; }\n",         "&&", 0, CT_BOOL,    ANY,    NO_FLAGS },
+      // one statement: only a '&&' with an assignment after it in the statement
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 0, CT_BYREF, ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 1, CT_BYREF, ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 2, CT_BOOL,  ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { { a && b } c = 1; }\n",           "&&", 0, CT_BOOL,  ANY, NO_FLAGS },
       // no functional cast inside a typedef
       { LANG_CPP, "typedef int(x);\n",        "int", 0, CT_FUNC_TYPE, ANY,       NO_FLAGS },
    });
@@ -332,6 +376,43 @@ TEST_F(SymbolMarkingTest, ExternCWordStartsADefinition)
 
    mark(LANG_CPP, "extern \"C\" int x;\n");
    EXPECT_FALSE(find_chunk("x")->flags.test(PCF_STMT_START));
+}
+
+
+// The look back from a star after a qualified name finds what lies far
+// back the same as what lies near: an assignment before a long initialiser
+// list, a ';' before a long run of parens.
+TEST_F(SymbolMarkingTest, QualifiedStarFarFromTheStatementStart)
+{
+   std::string list = "void f() { x = {";
+   std::string nest = "void f() { y; ";
+
+   for (int idx = 0; idx < 40; idx++)
+   {
+      list += " (a::b * c),";
+      nest += "(";
+   }
+   list += " (a::b * c) }; }\n";
+   nest += "a::b * c";
+   nest += std::string(40, ')') + "; }\n";
+
+   mark(LANG_CPP, list);
+   EXPECT_EQ(CT_ARITH, find_chunk("*", 0)->type);
+   EXPECT_EQ(CT_ARITH, find_chunk("*", 39)->type);
+
+   mark(LANG_CPP, nest);
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*")->type);
+   EXPECT_EQ(CT_TYPE, find_chunk("b")->type);
+}
+
+
+// A long directive holding many 'using' statements is marked once.
+TEST_F(SymbolMarkingTest, UsingStatementsInOneDirective)
+{
+   mark(LANG_CPP, "#define U using a = b \\\n using c = d \\\n using e\nint f;\n");
+   EXPECT_EQ(CT_USING_ALIAS, find_chunk("e")->parent_type);
+   EXPECT_EQ(CT_USING_ALIAS, find_chunk("using", 2)->parent_type);
+   EXPECT_EQ(CT_NONE, find_chunk("f")->parent_type);
 }
 
 

@@ -1,2 +1,2 @@
-int  a;
-    b;
+int a;
+b;
