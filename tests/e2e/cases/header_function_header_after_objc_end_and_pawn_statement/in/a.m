@@ -2,5 +2,4 @@
 @end
 int add(int a)
 {
-   return a;
 }
