@@ -22,20 +22,15 @@ namespace
 {
 
 /**
- * The code chunk after pc, comments and newlines skipped: what
- * chunk_get_next_ncnnl(pc, scope_e::ALL) answers, in line, as the walks take
- * this step several times for every chunk of the file.
+ * The code chunk after pc in scope, comments and newlines skipped: what
+ * chunk_get_next_ncnnl(pc, scope) answers, in line, as the walks take this
+ * step several times for every chunk of the file.
  */
-inline chunk_t *after(chunk_t *pc)
+inline chunk_t *next_code(chunk_t *pc, scope_e scope)
 {
-   if (pc == nullptr)
-   {
-      return(nullptr);
-   }
-
    do
    {
-      pc = pc->next;
+      pc = chunk_get_next(pc, scope);
    } while (  pc != nullptr
            && (  chunk_is_comment(pc)
               || chunk_is_newline(pc)));
@@ -44,23 +39,32 @@ inline chunk_t *after(chunk_t *pc)
 }
 
 
-//! The code chunk before pc, comments, newlines and ignored chunks skipped.
-inline chunk_t *before(chunk_t *pc)
+//! The code chunk before pc in scope, comments, newlines and ignored chunks skipped.
+inline chunk_t *prev_code(chunk_t *pc, scope_e scope)
 {
-   if (pc == nullptr)
-   {
-      return(nullptr);
-   }
-
    do
    {
-      pc = pc->prev;
+      pc = chunk_get_prev(pc, scope);
    } while (  pc != nullptr
            && (  chunk_is_comment(pc)
               || chunk_is_newline(pc)
               || pc->type == CT_IGNORED));
 
    return(pc);
+}
+
+
+//! The code chunk after pc, comments and newlines skipped.
+inline chunk_t *after(chunk_t *pc)
+{
+   return(next_code(pc, scope_e::ALL));
+}
+
+
+//! The code chunk before pc, comments, newlines and ignored chunks skipped.
+inline chunk_t *before(chunk_t *pc)
+{
+   return(prev_code(pc, scope_e::ALL));
 }
 
 
@@ -1714,8 +1718,8 @@ void fix_symbols()
       {
          continue;
       }
-      chunk_t *prev = chunk_get_prev_ncnnlni(pc, scope_e::PREPROC);
-      chunk_t *next = chunk_get_next_ncnnl(pc, scope_e::PREPROC);
+      chunk_t *prev = prev_code(pc, scope_e::PREPROC);
+      chunk_t *next = next_code(pc, scope_e::PREPROC);
 
       if (prev == nullptr)
       {
@@ -1758,12 +1762,12 @@ void fix_symbols()
 
       if (  not_pawn()
          && chunk_is_token(pc, CT_EXTERN)
-         && chunk_is_token(chunk_get_next(pc), CT_STRING))
+         && chunk_is_token(after(pc), CT_STRING))
       {
          // 'extern "C" size_type x;': the first plain word starts the
          // definition; a type, a brace, an attribute or the statement's end
          // ends the look
-         for (chunk_t *tmp = after(chunk_get_next(pc)); tmp != nullptr; tmp = after(tmp))
+         for (chunk_t *tmp = after(after(pc)); tmp != nullptr; tmp = after(tmp))
          {
             if (  chunk_is_token(tmp, CT_TYPE)
                || chunk_is_token(tmp, CT_BRACE_OPEN)

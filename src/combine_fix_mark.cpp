@@ -2249,11 +2249,17 @@ void handle_cpp_template(chunk_t *pc)
    {
       set_chunk_parent(tmp, CT_TEMPLATE);
 
-      chunk_t *semicolon = chunk_get_next_type(tmp, CT_SEMICOLON, tmp->level);
-
-      if (semicolon != nullptr)
+      // the declaration's ';', looked for no further than the scope it stands in
+      for (chunk_t *semicolon = chunk_get_next(tmp);
+           semicolon != nullptr && semicolon->level >= tmp->level;
+           semicolon = chunk_get_next(semicolon))
       {
-         set_chunk_parent(semicolon, CT_TEMPLATE);
+         if (  semicolon->level == tmp->level
+            && chunk_is_token(semicolon, CT_SEMICOLON))
+         {
+            set_chunk_parent(semicolon, CT_TEMPLATE);
+            break;
+         }
       }
    }
 }
@@ -2309,6 +2315,38 @@ void handle_d_template(chunk_t *pc)
       set_chunk_parent(tmp, CT_TEMPLATE);
    }
 }
+
+
+namespace
+{
+
+/**
+ * The '{' on the level of a lambda's return-type arrow; the search ends
+ * with the statement (a semicolon on that level, or a chunk on a lower
+ * one), so a '->' that opens no lambda body never takes a brace of some
+ * later statement.
+ */
+chunk_t *lambda_body_after_arrow(chunk_t *arrow)
+{
+   for (chunk_t *pc = decl_next(arrow); pc != nullptr && pc->level >= arrow->level; pc = decl_next(pc))
+   {
+      if (pc->level == arrow->level)
+      {
+         if (chunk_is_token(pc, CT_BRACE_OPEN))
+         {
+            return(pc);
+         }
+
+         if (chunk_is_semicolon(pc))
+         {
+            break;
+         }
+      }
+   }
+   return(nullptr);
+}
+
+} // namespace
 
 
 void handle_cpp_lambda(chunk_t *sq_o)
@@ -2379,7 +2417,7 @@ void handle_cpp_lambda(chunk_t *sq_o)
    if (chunk_is_str(br_o, "->", 2))
    {
       ret  = br_o;
-      br_o = chunk_get_next_type(ret, CT_BRACE_OPEN, ret->level);
+      br_o = lambda_body_after_arrow(ret);
    }
 
    if (!chunk_is_token(br_o, CT_BRACE_OPEN))

@@ -1079,6 +1079,9 @@ void stage_loop_limit_check()
 }
 
 
+} // namespace
+
+
 //! The newline loop: repeated while the newline passes change something, at most four times.
 void newline_loop()
 {
@@ -1212,6 +1215,9 @@ void width_loop()
    } while (old_changes != cpd.changes);
 }
 
+
+namespace
+{
 
 //! Writes the space-tracking page and ends the process.
 [[noreturn]] void write_tracking_page_and_exit()

@@ -383,3 +383,37 @@ TEST(IndentPassDeathTest, AnEmptyListAndALoneDirectiveEndQuietly)
 }
 
 } // namespace
+
+
+namespace
+{
+
+TEST(IndentPassDeathTest, DeepNestingHasNoFixedLimit)
+{
+   test_support::reset_all_options();
+   init_keywords();
+   const std::size_t depth = 3000;
+   std::string       text  = "void f()\n";
+
+   for (std::size_t i = 0; i < depth; i++)
+   {
+      text += "{\n(\n";
+   }
+
+   for (std::size_t i = 0; i < depth; i++)
+   {
+      text += ")\n}\n";
+   }
+   test_support::tokenize_text(LANG_C, text);
+   tokenize_cleanup();
+   brace_cleanup();
+   cpd.error_count = 0;
+
+   indent_text();
+
+   EXPECT_EQ(0, cpd.error_count);
+   EXPECT_EQ(1u, chunk_get_prev_type(chunk_get_tail(), CT_BRACE_CLOSE, -1)->column);
+   test_support::clear_chunk_list();
+}
+
+} // namespace

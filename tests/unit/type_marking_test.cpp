@@ -465,6 +465,12 @@ TEST_F(TypeMarkingTest, LambdasAndTemplates)
            { ")", 1, CT_FPAREN_CLOSE, CT_FUNC_CALL, NOF, NOF },
            { "{", 0, CT_BRACE_OPEN, CT_CPP_LAMBDA, NOF, NOF },
         } },
+      { "an arrow without a body in its statement", LANG_CPP, "x = [a] -> b;\nint g() { return 0; }\n",
+        {
+           { "[", 0, CT_SQUARE_OPEN, CT_NONE, NOF, PCF_IN_LAMBDA },
+           { "{", 0, CT_BRACE_OPEN, CT_FUNC_DEF, NOF, NOF },
+           { "return", 0, CT_RETURN, CT_NONE, NOF, PCF_IN_LAMBDA },
+        } },
       { "an index is no lambda", LANG_CPP, "a[i] = 1;\n",
         {
            { "[", 0, CT_SQUARE_OPEN, CT_NONE, NOF, PCF_IN_LAMBDA },
@@ -530,6 +536,14 @@ TEST_F(TypeMarkingTest, TemplateRuleAlone)
    handle_cpp_template(find_chunk("template"));
    EXPECT_EQ(find_chunk(";")->parent_type, CT_TEMPLATE);
    EXPECT_EQ(find_chunk("class", 1)->parent_type, CT_TEMPLATE);
+
+   // a class without its ';' takes none from beyond its scope
+   test_support::tokenize_text(LANG_CPP, "namespace A { template<class T> class X { } }\nint y;\n");
+   tokenize_cleanup();
+   brace_cleanup();
+   handle_cpp_template(find_chunk("template"));
+   EXPECT_EQ(find_chunk("class", 1)->parent_type, CT_TEMPLATE);
+   EXPECT_NE(find_chunk(";")->parent_type, CT_TEMPLATE);
 
    // not followed by '<', or at the end of the file: nothing
    for (const char *text : { "template\n", "template class X;\n" })
