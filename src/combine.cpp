@@ -15,25 +15,22 @@
 #include "language_tools.h"
 #include "logger.h"
 
+#include <cstdint>
+
 
 namespace
 {
 
 /**
- * The code chunk after pc, comments and newlines skipped: what
- * chunk_get_next_ncnnl(pc, scope_e::ALL) answers, in line, as the walks take
- * this step several times for every chunk of the file.
+ * The code chunk after pc in scope, comments and newlines skipped: what
+ * chunk_get_next_ncnnl(pc, scope) answers, in line, as the walks take this
+ * step several times for every chunk of the file.
  */
-inline chunk_t *after(chunk_t *pc)
+inline chunk_t *next_code(chunk_t *pc, scope_e scope)
 {
-   if (pc == nullptr)
-   {
-      return(nullptr);
-   }
-
    do
    {
-      pc = pc->next;
+      pc = chunk_get_next(pc, scope);
    } while (  pc != nullptr
            && (  chunk_is_comment(pc)
               || chunk_is_newline(pc)));
@@ -42,23 +39,32 @@ inline chunk_t *after(chunk_t *pc)
 }
 
 
-//! The code chunk before pc, comments, newlines and ignored chunks skipped.
-inline chunk_t *before(chunk_t *pc)
+//! The code chunk before pc in scope, comments, newlines and ignored chunks skipped.
+inline chunk_t *prev_code(chunk_t *pc, scope_e scope)
 {
-   if (pc == nullptr)
-   {
-      return(nullptr);
-   }
-
    do
    {
-      pc = pc->prev;
+      pc = chunk_get_prev(pc, scope);
    } while (  pc != nullptr
            && (  chunk_is_comment(pc)
               || chunk_is_newline(pc)
               || pc->type == CT_IGNORED));
 
    return(pc);
+}
+
+
+//! The code chunk after pc, comments and newlines skipped.
+inline chunk_t *after(chunk_t *pc)
+{
+   return(next_code(pc, scope_e::ALL));
+}
+
+
+//! The code chunk before pc, comments, newlines and ignored chunks skipped.
+inline chunk_t *before(chunk_t *pc)
+{
+   return(prev_code(pc, scope_e::ALL));
 }
 
 
@@ -84,19 +90,38 @@ inline bool not_pawn()
 }
 
 
+//! What the look back from a star over a statement meets first.
+enum class star_mark_e
+{
+   NONE,        //!< neither: the head of the list
+   END,         //!< a ';' or a chunk of a class
+   EXPRESSION,  //!< an assignment, a call or 'return'
+};
+
+
 /**
- * What the chunks before the current one hold for the attribute test of a
- * word that a star follows: the visit numbers of the last attribute and of
- * the last statement start that the walk met. A statement start that comes
- * after the last attribute means no attribute lies in the current
- * statement, so the backward look is not needed.
+ * What walk 2 has seen of the chunks before the current one, so that two
+ * rules that look back over a statement need not walk the whole way each
+ * time (a long initialiser list would make that quadratic):
+ * - the visit numbers of the last attribute and of the last statement
+ *   start: a statement start after the last attribute means that no
+ *   attribute lies in the current statement;
+ * - what the look back from a star would meet first among a ';', a chunk of
+ *   a class, an assignment, a call and 'return'.
+ * Both are what the chunks were when their own rules had run.
  */
 struct symbol_walk_t
 {
    std::size_t visit      = 0;
    std::size_t attribute  = 0;   //!< 0: none met yet
    std::size_t stmt_start = 0;
+   star_mark_e star_mark  = star_mark_e::NONE;
 };
+
+
+//! How many chunks the look back from a star takes itself before it trusts what the walk saw.
+constexpr int STAR_LOOK_BACK = 64;
+
 
 symbol_walk_t g_walk;
 
@@ -241,9 +266,6 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
       if (chunk_is_token(next, CT_PAREN_OPEN))
       {
          set_chunk_parent(next, CT_INVARIANT);
-         // The ')' of a matched '(' comes at the latest at the match; an
-         // unmatched one ends at the end of its statement.
-         chunk_t *match = chunk_skip_to_match(next, scope_e::ALL);
 
          for (chunk_t *tmp = chunk_get_next(next); tmp != nullptr; tmp = chunk_get_next(tmp))
          {
@@ -253,10 +275,11 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
                break;
             }
 
-            if (  match == nullptr
-               && (  chunk_is_semicolon(tmp)
-                  || chunk_is_token(tmp, CT_BRACE_OPEN)
-                  || chunk_is_token(tmp, CT_BRACE_CLOSE)))
+            // A nested 'invariant(' goes on from here in the same way when
+            // its own turn comes; so a file of unclosed ones is not walked
+            // to its end once for each.
+            if (  chunk_is_token(tmp, CT_INVARIANT)
+               && chunk_is_token(chunk_get_next_ncnnl(tmp, scope_e::PREPROC), CT_PAREN_OPEN))
             {
                break;
             }
@@ -877,22 +900,46 @@ void check_functions(chunk_t *prev, chunk_t *pc, chunk_t *next)
 } // check_functions
 
 
-//! Walks back from pc to the previous ';' or chunk of a class; whether an expression chunk comes first.
+//! What a chunk is for the look back from a star.
+star_mark_e star_mark_of(const chunk_t *pc)
+{
+   if (  chunk_is_token(pc, CT_SEMICOLON)
+      || pc->parent_type == CT_CLASS)
+   {
+      return(star_mark_e::END);
+   }
+
+   if (  chunk_is_token(pc, CT_ASSIGN)
+      || chunk_is_token(pc, CT_FUNC_CALL)
+      || chunk_is_token(pc, CT_RETURN))
+   {
+      return(star_mark_e::EXPRESSION);
+   }
+   return(star_mark_e::NONE);
+}
+
+
+/**
+ * Whether, walking back from pc to the previous ';' or chunk of a class, an
+ * assignment, a call or 'return' comes first. The nearest chunks are looked
+ * at; further back the walk's record of the visited chunks answers.
+ */
 bool star_in_expression(chunk_t *pc)
 {
+   int steps = 0;
+
    for (chunk_t *tmp = before(pc); tmp != nullptr; tmp = before(tmp))
    {
-      if (  chunk_is_token(tmp, CT_SEMICOLON)
-         || tmp->parent_type == CT_CLASS)
+      const star_mark_e mark = star_mark_of(tmp);
+
+      if (mark != star_mark_e::NONE)
       {
-         return(false);
+         return(mark == star_mark_e::EXPRESSION);
       }
 
-      if (  chunk_is_token(tmp, CT_ASSIGN)
-         || chunk_is_token(tmp, CT_FUNC_CALL)
-         || chunk_is_token(tmp, CT_RETURN))
+      if (++steps == STAR_LOOK_BACK)
       {
-         return(true);
+         return(g_walk.star_mark == star_mark_e::EXPRESSION);
       }
    }
    return(false);
@@ -1124,6 +1171,12 @@ bool in_using(const chunk_t *pc, const chunk_t *tmp, bool in_preproc)
 // 52: 'using' aliases.
 void check_using(chunk_t *pc)
 {
+   // a 'using' that an earlier one's statement already holds ends where
+   // that statement ends: every chunk of it has been looked at
+   if (pc->parent_type == CT_USING_ALIAS)
+   {
+      return;
+   }
    const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
    bool       alias = lang_is(LANG_D);
 
@@ -1159,25 +1212,75 @@ void check_using(chunk_t *pc)
 }
 
 
+/**
+ * The last look for an assignment before the end of a statement, from a
+ * '&&' at `level`: where the ';' at that level (or the end of the block
+ * that holds the statement) and the last assignment on the way lie,
+ * counted in code chunks after the '&&' (the chunks walk 2 visits one by
+ * one). A later '&&' of the same level before that end sees the same end,
+ * and an assignment after it only when the last one lies after it; so a
+ * statement holding many of them is looked through once.
+ */
+struct assign_scan_t
+{
+   bool        valid      = false;
+   std::size_t level      = 0;
+   std::size_t visit      = 0;       //!< walk 2's visit count at the '&&'
+   bool        has_end    = false;   //!< the ';' was found
+   bool        has_assign = false;
+   std::size_t end        = 0;       //!< code chunks to the end (SIZE_MAX: the list's end)
+   std::size_t assign     = 0;       //!< code chunks to the last assignment
+};
+
+assign_scan_t g_assign_scan;
+
+
 // 53: whether an assignment lies between pc and the next ';' at its level.
 bool assign_before_semicolon(chunk_t *pc)
 {
-   bool assign = false;
+   assign_scan_t &scan = g_assign_scan;
 
-   for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr && tmp->level >= pc->level; tmp = chunk_get_next(tmp))
+   if (  scan.valid
+      && scan.level == pc->level
+      && g_walk.visit > scan.visit
+      && g_walk.visit - scan.visit < scan.end)
    {
+      return(  scan.has_end
+            && scan.has_assign
+            && g_walk.visit - scan.visit < scan.assign);
+   }
+   scan       = assign_scan_t();
+   scan.valid = true;
+   scan.level = pc->level;
+   scan.visit = g_walk.visit;
+   std::size_t code = 0;
+   chunk_t     *tmp = chunk_get_next(pc);
+
+   for ( ; tmp != nullptr && tmp->level >= pc->level; tmp = chunk_get_next(tmp))
+   {
+      if (  !chunk_is_comment(tmp)
+         && !chunk_is_newline(tmp)
+         && chunk_is_not_token(tmp, CT_IGNORED))
+      {
+         code++;
+      }
+
       if (  chunk_is_token(tmp, CT_SEMICOLON)
          && tmp->level == pc->level)
       {
-         return(assign);
+         scan.has_end = true;
+         break;
       }
 
       if (chunk_is_token(tmp, CT_ASSIGN))
       {
-         assign = true;
+         scan.has_assign = true;
+         scan.assign     = code;
       }
    }
-   return(false);
+   // the ';' is the last chunk counted, a chunk that ends the block is not
+   scan.end = (tmp == nullptr) ? SIZE_MAX : (scan.has_end ? code : code + 1);
+   return(scan.has_end && scan.has_assign);
 }
 
 
@@ -1434,6 +1537,12 @@ void do_symbol_check(chunk_t *prev, chunk_t *pc, chunk_t *next)
    {
       g_walk.stmt_start = g_walk.visit;
    }
+   const star_mark_e mark = star_mark_of(pc);
+
+   if (mark != star_mark_e::NONE)
+   {
+      g_walk.star_mark = mark;
+   }
 }
 
 
@@ -1537,6 +1646,7 @@ void fix_symbols()
 {
    LOG_FUNC_ENTRY();
    cpd.stage = qvl_stage_e::FIX_SYMBOLS;
+   g_assign_scan = assign_scan_t();
 
    EnumStructUnionParser::forget_macro_names();
    mark_define_expressions();
@@ -1608,8 +1718,8 @@ void fix_symbols()
       {
          continue;
       }
-      chunk_t *prev = chunk_get_prev_ncnnlni(pc, scope_e::PREPROC);
-      chunk_t *next = chunk_get_next_ncnnl(pc, scope_e::PREPROC);
+      chunk_t *prev = prev_code(pc, scope_e::PREPROC);
+      chunk_t *next = next_code(pc, scope_e::PREPROC);
 
       if (prev == nullptr)
       {
@@ -1652,12 +1762,12 @@ void fix_symbols()
 
       if (  not_pawn()
          && chunk_is_token(pc, CT_EXTERN)
-         && chunk_is_token(chunk_get_next(pc), CT_STRING))
+         && chunk_is_token(after(pc), CT_STRING))
       {
          // 'extern "C" size_type x;': the first plain word starts the
          // definition; a type, a brace, an attribute or the statement's end
          // ends the look
-         for (chunk_t *tmp = after(chunk_get_next(pc)); tmp != nullptr; tmp = after(tmp))
+         for (chunk_t *tmp = after(after(pc)); tmp != nullptr; tmp = after(tmp))
          {
             if (  chunk_is_token(tmp, CT_TYPE)
                || chunk_is_token(tmp, CT_BRACE_OPEN)

@@ -44,61 +44,6 @@ bool is_block_brace(const chunk_t *pc)
 }
 
 
-/**
- * Walks from pc towards the tail (or the head) over every chunk. Answers
- * whether the walk should end before tmp because tmp lies outside the
- * group or statement that pc belongs to: a chunk of pc's own kind
- * (directive or not) on a lower level, or, from inside a directive, the
- * first chunk outside it. With stmt, also a semicolon or a block brace on
- * pc's level.
- */
-bool leaves_statement(const chunk_t *pc, const chunk_t *tmp, bool stmt)
-{
-   const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
-
-   if (tmp->flags.test(PCF_IN_PREPROC) != in_pp)
-   {
-      return(in_pp);
-   }
-
-   if (tmp->level < pc->level)
-   {
-      return(true);
-   }
-   return(  stmt
-         && tmp->level == pc->level
-         && (  chunk_is_semicolon(tmp)
-            || is_block_brace(tmp)));
-}
-
-
-/**
- * The nearest chunk on pc's level towards the tail (forward) or the head
- * for which is_wanted holds; null when the search leaves pc's bracket
- * group (or, with stmt, its statement) first.
- */
-template<typename Pred>
-chunk_t *find_on_level(chunk_t *pc, bool forward, bool stmt, Pred is_wanted)
-{
-   for (chunk_t *tmp = forward ? chunk_get_next(pc) : chunk_get_prev(pc);
-        tmp != nullptr;
-        tmp = forward ? chunk_get_next(tmp) : chunk_get_prev(tmp))
-   {
-      if (  tmp->level == pc->level
-         && is_wanted(tmp))
-      {
-         return(tmp);
-      }
-
-      if (leaves_statement(pc, tmp, stmt))
-      {
-         return(nullptr);
-      }
-   }
-   return(nullptr);
-}
-
-
 //! The next chunk after pc with the text str on pc's level, within the statement (stmt) or group.
 chunk_t *next_str_in_statement(chunk_t *pc, const char *str, std::size_t len, bool stmt)
 {
@@ -333,10 +278,14 @@ bool walk_back_for_definition(chunk_t *pc, chunk_t * &prev)
          isa_def = true;
       }
 
-      // 2: directive chunks are passed over
+      // 2: directive chunks are passed over. The step leaves a directive
+      // for the code before it: a step that stayed inside the directive's
+      // scope would stop on the newline before the '#' and end the walk
+      // there, so 'int' in 'int <newline> #ifdef X ... #endif foo(void);'
+      // would never be seen.
       if (prev->flags.test(PCF_IN_PREPROC))
       {
-         prev = chunk_get_prev_ncnnlnp(prev);
+         prev = chunk_get_prev_ncnnlni(prev);
          continue;
       }
 
@@ -721,10 +670,14 @@ void mark_function(chunk_t *pc)
       return;
    }
 
-   // 8: a provisional verdict for a fresh name
+   // 8: a provisional verdict for a fresh name. Only an operator can turn
+   // out a definition, so only for one is the rest of the statement
+   // searched for a '='; a call among many arguments is not followed
+   // through all of them.
    if (chunk_is_token(pc, CT_FUNCTION))
    {
-      if (assign_follows_in_statement(pc))
+      if (  get_chunk_parent_type(pc) == CT_OPERATOR
+         && assign_follows_in_statement(pc))
       {
          set_chunk_type(pc, CT_FUNC_CALL);
          log_decision(pc, 10, __LINE__);
@@ -1450,6 +1403,7 @@ void fix_casts(chunk_t *start)
    chunk_t    *paren_close = pc;
    const char *verdict     = nullptr;
    const char *detail      = "";
+   bool       guessed      = false;
    bool       doubtful     = false;
 
    if (  chunk_is_token(last, CT_STAR)
@@ -1464,6 +1418,7 @@ void fix_casts(chunk_t *start)
    else if (count == 1)
    {
       verdict = "guessed";
+      guessed = true;
       const std::string word = last->text();
 
       if (  word.size() > 3
@@ -1492,8 +1447,7 @@ void fix_casts(chunk_t *start)
    }
    chunk_t *after = decl_next(paren_close);
 
-   if (  count == 1
-      && verdict[0] == 'g')
+   if (guessed)
    {
       // a guessed cast must fit what follows it
       chunk_t *operand = decl_next(after);
@@ -1738,6 +1692,16 @@ chunk_t *fix_variable_definition(chunk_t *start)
          idx--;
       }
       ref_idx = idx + 1;
+   }
+
+   // A later declarator of a declaration marked already ('*y' of
+   // 'int x, *y;', reached again through the answer after the comma) keeps
+   // its marks: its name is no first name and its star no type.
+   if (  ref_idx > 0
+      && chunk_is_token(decl_prev(start), CT_COMMA)
+      && cs.GetChunk(count - 1)->flags.test(PCF_VAR_DEF))
+   {
+      return(chunk_is_token(end, CT_COMMA) ? decl_next(end) : skip_to_next_statement(end));
    }
 
    if (ref_idx > 0)
@@ -2299,11 +2263,17 @@ void handle_cpp_template(chunk_t *pc)
    {
       set_chunk_parent(tmp, CT_TEMPLATE);
 
-      chunk_t *semicolon = chunk_get_next_type(tmp, CT_SEMICOLON, tmp->level);
-
-      if (semicolon != nullptr)
+      // the declaration's ';', looked for no further than the scope it stands in
+      for (chunk_t *semicolon = chunk_get_next(tmp);
+           semicolon != nullptr && semicolon->level >= tmp->level;
+           semicolon = chunk_get_next(semicolon))
       {
-         set_chunk_parent(semicolon, CT_TEMPLATE);
+         if (  semicolon->level == tmp->level
+            && chunk_is_token(semicolon, CT_SEMICOLON))
+         {
+            set_chunk_parent(semicolon, CT_TEMPLATE);
+            break;
+         }
       }
    }
 }
@@ -2359,6 +2329,38 @@ void handle_d_template(chunk_t *pc)
       set_chunk_parent(tmp, CT_TEMPLATE);
    }
 }
+
+
+namespace
+{
+
+/**
+ * The '{' on the level of a lambda's return-type arrow; the search ends
+ * with the statement (a semicolon on that level, or a chunk on a lower
+ * one), so a '->' that opens no lambda body never takes a brace of some
+ * later statement.
+ */
+chunk_t *lambda_body_after_arrow(chunk_t *arrow)
+{
+   for (chunk_t *pc = decl_next(arrow); pc != nullptr && pc->level >= arrow->level; pc = decl_next(pc))
+   {
+      if (pc->level == arrow->level)
+      {
+         if (chunk_is_token(pc, CT_BRACE_OPEN))
+         {
+            return(pc);
+         }
+
+         if (chunk_is_semicolon(pc))
+         {
+            break;
+         }
+      }
+   }
+   return(nullptr);
+}
+
+} // namespace
 
 
 void handle_cpp_lambda(chunk_t *sq_o)
@@ -2429,7 +2431,7 @@ void handle_cpp_lambda(chunk_t *sq_o)
    if (chunk_is_str(br_o, "->", 2))
    {
       ret  = br_o;
-      br_o = chunk_get_next_type(ret, CT_BRACE_OPEN, ret->level);
+      br_o = lambda_body_after_arrow(ret);
    }
 
    if (!chunk_is_token(br_o, CT_BRACE_OPEN))

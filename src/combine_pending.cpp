@@ -143,9 +143,17 @@ void mark_struct_union_body(chunk_t *start)
             break;
          }
       }
+      else if (chunk_is_token(pc, CT_ALIGN))
+      {
+         pc = skip_align(pc);
+      }
       else
       {
-         pc = fix_variable_definition(pc);
+         chunk_t *next = fix_variable_definition(pc);
+
+         // a virtual semicolon or a constructor variable is answered as it
+         // is: step on, so the walk always moves
+         pc = (next == pc) ? chunk_get_next_ncnnl(pc) : next;
       }
    }
 }

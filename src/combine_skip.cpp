@@ -9,45 +9,35 @@
 #include "logger.h"
 
 
-namespace
-{
-
-/**
- * The nearest chunk of the given type on pc's level, towards the tail or
- * the head (every chunk looked at, scope ALL). A bracket's partner carries
- * its level and everything between them lies deeper, so the search ends
- * with null at the first chunk above that level: a stray bracket costs a
- * walk to the end of its enclosing group, not to the end of the file.
- * Directive chunks have levels of their own: outside a directive they do
- * not end the search; from inside one, leaving the directive ends it.
- */
-chunk_t *partner_on_level(chunk_t *pc, c_token_t type, bool forward)
+bool leaves_group(const chunk_t *pc, const chunk_t *tmp, bool stmt)
 {
    const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
 
-   for (chunk_t *tmp = forward ? chunk_get_next(pc) : chunk_get_prev(pc);
-        tmp != nullptr;
-        tmp = forward ? chunk_get_next(tmp) : chunk_get_prev(tmp))
+   if (tmp->flags.test(PCF_IN_PREPROC) != in_pp)
    {
-      if (tmp->flags.test(PCF_IN_PREPROC) == in_pp)
-      {
-         if (tmp->level < pc->level)
-         {
-            return(nullptr);
-         }
-      }
-      else if (in_pp)
-      {
-         return(nullptr);
-      }
-
-      if (  tmp->level == pc->level
-         && chunk_is_token(tmp, type))
-      {
-         return(tmp);
-      }
+      return(in_pp);
    }
-   return(nullptr);
+
+   if (tmp->level < pc->level)
+   {
+      return(true);
+   }
+   return(  stmt
+         && tmp->level == pc->level
+         && (  chunk_is_semicolon(tmp)
+            || chunk_is_opening_brace(tmp)
+            || chunk_is_closing_brace(tmp)));
+}
+
+
+namespace
+{
+
+//! The partner of type type of the bracket pc, on pc's level.
+chunk_t *partner_on_level(chunk_t *pc, c_token_t type, bool forward)
+{
+   return(find_on_level(pc, forward, false,
+                        [type](chunk_t *tmp) { return(chunk_is_token(tmp, type)); }));
 }
 
 } // namespace

@@ -10,7 +10,48 @@
 #ifndef COMBINE_SKIP_H_INCLUDED
 #define COMBINE_SKIP_H_INCLUDED
 
+#include "chunk_list.h"
 #include "quorvel_types.h"
+
+
+/**
+ * Whether a walk from pc (towards either end, over every chunk) leaves the
+ * bracket group pc stands in when it reaches tmp: tmp is of pc's own kind
+ * (directive or not) and on a lower level, or pc is in a directive and tmp
+ * is not. With stmt, a semicolon or a block brace on pc's level ends pc's
+ * statement as well.
+ */
+bool leaves_group(const chunk_t *pc, const chunk_t *tmp, bool stmt);
+
+
+/**
+ * The nearest chunk on pc's level towards the tail (forward) or the head
+ * for which is_wanted holds; null when the walk leaves pc's group (with
+ * stmt: its statement) first. A bracket's partner carries its level and
+ * everything between them lies deeper, so this finds a partner the way a
+ * search of the whole list would, while a stray bracket costs a walk to
+ * the end of its group instead of the end of the file.
+ */
+template<typename Pred>
+chunk_t *find_on_level(chunk_t *pc, bool forward, bool stmt, Pred is_wanted)
+{
+   for (chunk_t *tmp = forward ? chunk_get_next(pc) : chunk_get_prev(pc);
+        tmp != nullptr;
+        tmp = forward ? chunk_get_next(tmp) : chunk_get_prev(tmp))
+   {
+      if (leaves_group(pc, tmp, stmt))
+      {
+         return(nullptr);
+      }
+
+      if (  tmp->level == pc->level
+         && is_wanted(tmp))
+      {
+         return(tmp);
+      }
+   }
+   return(nullptr);
+}
 
 
 /**

@@ -13,42 +13,49 @@ namespace
 {
 
 /**
- * The colon whose search for an earlier 'case' ran last during the token
- * clean-up, and the 'case' it found (null: none). A later colon at the same
- * level needs to search back only as far as that colon, so a file with many
- * such colons is not searched back to its head once per colon. While the
- * clean-up runs, levels are all 0, no colon is deleted and no chunk becomes
- * a 'case'; one may stop being one (embedded SQL), which is why a found
- * 'case' is looked at again before its answer is reused. Other stages search
- * the whole way.
+ * Per level: the colon whose search for an earlier 'case' ran last on it,
+ * and the 'case' it found (null: none). A later colon at the same level
+ * needs to search back only as far as that colon, so a file with many such colons is
+ * not searched back to its head once per colon. The answer holds while the
+ * list keeps its order (its generation); during the token clean-up also
+ * across its edits, as there levels are all 0, no colon is deleted and no
+ * chunk becomes a 'case'. A 'case' may stop being one (embedded SQL), which
+ * is why a found 'case' is looked at again before its answer is reused.
  */
 struct case_search_t
 {
-   const chunk_t *colon     = nullptr;
-   std::size_t   level      = 0;
-   chunk_t       *case_seen = nullptr;
+   const chunk_t *colon      = nullptr;
+   std::size_t   level       = 0;
+   std::size_t   generation  = 0;
+   chunk_t       *case_seen  = nullptr;
 };
 
-case_search_t g_case_search;
+constexpr std::size_t CASE_SEARCH_LEVELS = 32;
+
+case_search_t g_case_search[CASE_SEARCH_LEVELS];
 
 
 //! Whether a 'case' stands anywhere before the colon at its level.
 bool case_before(chunk_t *colon)
 {
-   if (cpd.stage != qvl_stage_e::TOKENIZE_CLEANUP)
-   {
-      return(chunk_get_prev_type(colon, CT_CASE, static_cast<int>(colon->level)) != nullptr);
-   }
+   const std::size_t generation = chunk_list_generation();
+   case_search_t     dummy;
+   case_search_t     &memo      = (colon->level < CASE_SEARCH_LEVELS)
+                                  ? g_case_search[colon->level] : dummy;
+   const bool        reusable   = (  memo.colon != nullptr
+                                  && memo.level == colon->level
+                                  && (  cpd.stage == qvl_stage_e::TOKENIZE_CLEANUP
+                                     || memo.generation == generation)
+                                  && (  memo.case_seen == nullptr
+                                     || chunk_is_token(memo.case_seen, CT_CASE)));
    chunk_t *found = nullptr;
 
    for (chunk_t *pc = chunk_get_prev(colon); pc != nullptr; pc = chunk_get_prev(pc))
    {
-      if (  pc == g_case_search.colon
-         && pc->level == g_case_search.level
-         && (  g_case_search.case_seen == nullptr
-            || chunk_is_token(g_case_search.case_seen, CT_CASE)))
+      if (  reusable
+         && pc == memo.colon)
       {
-         found = g_case_search.case_seen;
+         found = memo.case_seen;
          break;
       }
 
@@ -59,9 +66,10 @@ bool case_before(chunk_t *colon)
          break;
       }
    }
-   g_case_search.colon     = colon;
-   g_case_search.level     = colon->level;
-   g_case_search.case_seen = found;
+   memo.colon      = colon;
+   memo.level      = colon->level;
+   memo.generation = generation;
+   memo.case_seen  = found;
    return(found != nullptr);
 }
 
@@ -70,7 +78,10 @@ bool case_before(chunk_t *colon)
 
 void braced_init_list_scan_reset()
 {
-   g_case_search = case_search_t();
+   for (case_search_t &memo : g_case_search)
+   {
+      memo = case_search_t();
+   }
 }
 
 

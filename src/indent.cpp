@@ -2565,7 +2565,9 @@ void level_member(IndentWalk &w)
 void level_assign(IndentWalk &w)
 {
    chunk_t    *pc         = w.pc;
-   const bool line_start = chunk_is_newline(chunk_get_prev(pc));
+   // an assignment operator that starts a line; import and using always do
+   const bool line_start = (  chunk_is_token(pc, CT_ASSIGN)
+                           && chunk_is_newline(chunk_get_prev(pc)));
 
    if (line_start)
    {

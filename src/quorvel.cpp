@@ -1079,6 +1079,9 @@ void stage_loop_limit_check()
 }
 
 
+} // namespace
+
+
 //! The newline loop: repeated while the newline passes change something, at most four times.
 void newline_loop()
 {
@@ -1212,6 +1215,9 @@ void width_loop()
    } while (old_changes != cpd.changes);
 }
 
+
+namespace
+{
 
 //! Writes the space-tracking page and ends the process.
 [[noreturn]] void write_tracking_page_and_exit()
@@ -2733,10 +2739,15 @@ void add_func_header(c_token_t type, const file_mem &fm)
             break;
          }
 
+         // What ends the declaration before: a directive, a semicolon (a
+         // virtual one of Pawn too), a closing brace, or the '@end' of an
+         // Objective-C block (else the header would stand before '@end').
          if (  ref->level == pc->level
             && (  ref->flags.test(PCF_IN_PREPROC)
                || ref->type == CT_SEMICOLON
-               || ref->type == CT_BRACE_CLOSE))
+               || ref->type == CT_VSEMICOLON
+               || ref->type == CT_BRACE_CLOSE
+               || ref->type == CT_OC_END))
          {
             insert_ref = ref;
             break;
@@ -3086,6 +3097,7 @@ void quorvel_end()
    // A file that ends inside SIGNAL(...) or SLOT(...) must not leave the
    // spacing options forced for the next file.
    end_options_for_QT_file();
+   space_forget_file();
 }
 
 

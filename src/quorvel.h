@@ -46,6 +46,16 @@ int quorvel_main(int argc, char *argv[]);
 //! Tokenizes text into the (empty) chunk list and runs the early passes.
 void quorvel_start(const std::deque<int> &data);
 
+//! The newline passes of the pipeline, repeated while they change something (at most four times).
+void newline_loop();
+
+/**
+ * Alignment and indentation, then, with code_width set, splitting long lines
+ * while that changes something. Ends the process with 70 once the file's
+ * change counter exceeds a positive debug_max_number_of_loops.
+ */
+void width_loop();
+
 /**
  * Formats one loaded input and writes it to pfout (null: only to the
  * in-memory copy cpd.bout). parsed_file names the parsed-list dump (null

@@ -12,11 +12,25 @@
 
 
 /**
- * The space rule cascade's answer for the pair (first, second), with the ADD
- * bit added when first carries PCF_FORCE_SPACE; min_sp receives the minimum
- * blank count of an ADD or FORCE answer.
+ * av with the ADD bit added when first carries PCF_FORCE_SPACE (the pair
+ * would fuse into one token without a blank): REMOVE becomes FORCE and
+ * IGNORE becomes ADD.
+ */
+quorvel::iarf_e ensure_force_space(chunk_t *first, chunk_t *second, quorvel::iarf_e av);
+
+/**
+ * The space rules' answer for the adjacent pair (first, second), both
+ * non-null, passed through ensure_force_space; min_sp receives the minimum
+ * blank count of an ADD or FORCE answer (1 unless a rule says otherwise,
+ * may be 0 or negative). Side effects: with sp_endif_cmt set a comment after
+ * #else/#endif becomes CT_COMMENT_ENDIF; with a space-tracking file named
+ * the deciding rule is recorded on first; at the end of a Qt SIGNAL/SLOT
+ * argument restoreValues is set.
  */
 quorvel::iarf_e do_space_ensured(chunk_t *first, chunk_t *second, int &min_sp);
+
+//! Forgets what the space rules worked out for the file that just ended.
+void space_forget_file();
 
 
 /**
@@ -39,14 +53,22 @@ std::size_t space_needed(chunk_t *first, chunk_t *second);
 
 
 /**
- * The spacing pass: sets every chunk's output column. Until the space rules
- * drive it, every chunk keeps its input column (a chunk made by a pass
- * follows its predecessor directly).
+ * The spacing pass: gives every chunk that follows another on its output
+ * line its column from the space rules (the first chunk of a line keeps its
+ * column for indentation to place). Marks PCF_FORCE_SPACE on a chunk that
+ * would fuse with its right neighbour and PCF_IN_QT_MACRO on the chunks of
+ * a SIGNAL/SLOT argument, whose spacing runs with the Qt option override.
  */
 void space_text();
 
-//! For "((" and "))" a space inside the outer pair (sp_balance_nested_parens).
+//! Writes ((a)) as ( (a) ): one-blank CT_SPACE chunks inside doubled parens.
 void space_text_balance_nested_parens();
+
+/**
+ * Makes sure a CT_SPACE chunk of at least count blanks (at most 16) follows
+ * pc; nothing when pc is last or a newline follows it.
+ */
+void space_add_after(chunk_t *pc, std::size_t count);
 
 
 #endif /* QUORVEL_SPACE_H_INCLUDED */

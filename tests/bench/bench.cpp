@@ -3,10 +3,34 @@
  * command line) through the whole pipeline into the in-memory copy, and
  * prints lines per second and the peak memory of the process.
  *
- *    quorvel_bench [--lines N] [file.c ...]
+ * Then it times every stage of the pipeline on a generated C++ text at one
+ * size and at ten times that size, and prints how much each stage's time
+ * grew. A stage that works in linear time grows about ten times (up to some
+ * thirty times, as the large text no longer fits the processor's caches);
+ * one that rescans the list per chunk (a search cache lost, a walk back to
+ * the head of the file) grows about a hundred times and is marked (when
+ * it takes long enough at the large size for the ratio to mean something). The text holds
+ * the shapes that such faults show on: one statement of thousands of
+ * comparisons and thousands of statements with conditions and braced
+ * initialisers, all growing with the size.
+ *
+ *    quorvel_bench [--lines N] [--stage-lines M] [file.c ...]
  */
+#include "align_trailing_comments.h"
+#include "brace_cleanup.h"
+#include "braces.h"
+#include "combine.h"
+#include "combine_labels.h"
+#include "enum_cleanup.h"
+#include "indent.h"
 #include "options.h"
+#include "output.h"
+#include "parens.h"
+#include "parent_for_pp.h"
 #include "quorvel.h"
+#include "space.h"
+#include "tokenize.h"
+#include "tokenize_cleanup.h"
 #include "unicode.h"
 
 #include <sys/resource.h>
@@ -118,12 +142,146 @@ void run_one(const char *label, const std::string &text)
                label, lines, written, seconds, rate);
 }
 
+
+/**
+ * A C++ text of about `lines` lines: the function blocks of the C text, a
+ * statement with as many comparisons as lines, and one statement with a
+ * condition and a braced initialiser per 10 lines.
+ */
+std::string generate_stage_source(std::size_t lines)
+{
+   std::string text = generate_source(lines * 8 / 10);
+
+   text += "void chains()\n{\n   x = a";
+
+   for (std::size_t idx = 0; idx < lines; idx++)
+   {
+      text += " < b";
+   }
+   text += ";\n";
+
+   for (std::size_t idx = 0; idx < lines / 10; idx++)
+   {
+      text += "   decltype(c ? x : {1}) y; a < b;\n";
+   }
+   text += "}\n";
+   return(text);
+}
+
+
+const std::deque<int> *s_stage_text = nullptr;
+
+struct stage_t
+{
+   const char *name;
+   void       (*run)();
+};
+
+/**
+ * The stages of the per-file pipeline in its order, with the built-in
+ * option values: a stage that an option switches off there is left out.
+ */
+const stage_t stages[] =
+{
+   { "tokenize",                       [] { tokenize(*s_stage_text, nullptr); } },
+   { "tokenize_cleanup",               [] { tokenize_cleanup(); } },
+   { "brace_cleanup",                  [] { brace_cleanup(); } },
+   { "fix_symbols",                    [] { fix_symbols(); } },
+   { "tokenize_trailing_return_types", [] { tokenize_trailing_return_types(); } },
+   { "mark_comments",                  [] { mark_comments(); } },
+   { "combine_labels",                 [] { combine_labels(); } },
+   { "enum_cleanup",                   [] { enum_cleanup(); } },
+   { "do_parent_for_pp",               [] { do_parent_for_pp(); } },
+   { "do_braces",                      [] { do_braces(); } },
+   { "do_parens",                      [] { do_parens(); } },
+   { "newline_loop",                   [] { newline_loop(); } },
+   { "mark_comments (again)",          [] { mark_comments(); } },
+   { "space_text",                     [] { space_text(); } },
+   { "indent_preproc",                 [] { indent_preproc(); } },
+   { "indent_text",                    [] { indent_text(); } },
+   { "width_loop",                     [] { width_loop(); } },
+   { "align_right_comments",           [] { align_right_comments(); } },
+   { "output_text",                    [] { output_text(nullptr); } },
+};
+constexpr std::size_t STAGE_COUNT = sizeof(stages) / sizeof(stages[0]);
+
+
+//! Runs every stage once over text and adds each one's seconds to times.
+void time_stages(const std::string &text, std::vector<double> &times)
+{
+   file_mem fm;
+
+   fm.raw.assign(text.begin(), text.end());
+   decode_unicode(fm.raw, fm.data, fm.enc, fm.bom);
+   cpd.filename   = "stages";
+   cpd.lang_flags = LANG_CPP;
+   cpd.bom        = fm.bom;
+   cpd.enc        = fm.enc;
+   s_stage_text   = &fm.data;
+
+   for (std::size_t idx = 0; idx < STAGE_COUNT; idx++)
+   {
+      const auto start = std::chrono::steady_clock::now();
+
+      stages[idx].run();
+      const auto stop = std::chrono::steady_clock::now();
+
+      times[idx] += std::chrono::duration<double>(stop - start).count();
+   }
+   quorvel_end();
+   s_stage_text = nullptr;
+}
+
+
+/**
+ * Times the stages at lines and at ten times lines and prints the growth.
+ * The small size runs ten times (its total is compared with the one run of
+ * the large size), which also evens out its noise.
+ */
+void stage_growth(std::size_t lines)
+{
+   const std::string   small = generate_stage_source(lines);
+   const std::string   large = generate_stage_source(lines * 10);
+   std::vector<double> t_small(STAGE_COUNT, 0.0);
+   std::vector<double> t_large(STAGE_COUNT, 0.0);
+
+   // One untimed run of the large text first: both sizes then work in
+   // memory the process already holds, and no first touch of fresh pages
+   // is counted against the large one.
+   std::vector<double> warm_up(STAGE_COUNT, 0.0);
+
+   time_stages(large, warm_up);
+
+   for (int round = 0; round < 10; round++)
+   {
+      time_stages(small, t_small);
+   }
+   time_stages(large, t_large);
+
+   std::printf("\nstage growth from %zu to %zu lines (linear: about x10)\n", lines, lines * 10);
+   std::printf("%-32s %10s %10s %8s\n", "stage", "1x ms", "10x ms", "growth");
+
+   for (std::size_t idx = 0; idx < STAGE_COUNT; idx++)
+   {
+      const double one    = t_small[idx] / 10.0;
+      const double ten    = t_large[idx];
+      // below a tenth of a millisecond at the large size the ratio is noise
+      const bool   timed  = (ten >= 1e-4 && one > 0.0);
+      const double growth = timed ? ten / one : 0.0;
+
+      std::printf("%-32s %10.2f %10.2f %8s%s\n", stages[idx].name, one * 1000.0, ten * 1000.0,
+                  timed ? (std::to_string(static_cast<int>(growth + 0.5)) + "x").c_str() : "-",
+                  (timed && growth > 50.0 && ten > 0.02) ? "   <-- grows faster than its input" : "");
+   }
+}
+
 } // namespace
 
 
 int main(int argc, char *argv[])
 {
-   std::size_t              lines = 1000000;
+   std::size_t              lines       = 1000000;
+   std::size_t              stage_lines = 2000;
    std::vector<const char *> files;
 
    for (int idx = 1; idx < argc; idx++)
@@ -133,11 +291,18 @@ int main(int argc, char *argv[])
       {
          lines = std::strtoul(argv[++idx], nullptr, 10);
       }
+      else if (  std::strcmp(argv[idx], "--stage-lines") == 0
+              && idx + 1 < argc)
+      {
+         stage_lines = std::strtoul(argv[++idx], nullptr, 10);
+      }
       else
       {
          files.push_back(argv[idx]);
       }
    }
+   // each result line as soon as it is known, also into a pipe or file
+   std::setvbuf(stdout, nullptr, _IOLBF, 0);
    quorvel::register_options();
 
    // The output goes only to the in-memory copy, so the writer is measured
@@ -159,6 +324,8 @@ int main(int argc, char *argv[])
       }
       run_one(name, text);
    }
+   stage_growth(stage_lines);
+
    struct rusage usage;
 
    getrusage(RUSAGE_SELF, &usage);

@@ -370,6 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
 const std::vector<Mark> oc_decl =
 {
    { "-", 0, CT_OC_SCOPE, NONE, CT_NONE }, { ":", 0, CT_OC_COLON, NONE, CT_NONE }, { ":", 1, CT_OC_COLON, NONE, CT_NONE },
+   { ")", 0, CT_NONE, NONE, CT_OC_MSG_DECL }, { ")", 1, CT_NONE, NONE, CT_OC_MSG_DECL }, { ")", 2, CT_NONE, NONE, CT_OC_MSG_DECL },
 };
 const std::vector<Mark> oc_msg =
 {
@@ -384,6 +385,7 @@ const std::vector<Mark> oc_msg_first_line_bare =
 const std::vector<Mark> oc_specs =
 {
    { "a", 0, CT_OC_MSG_SPEC, NONE, CT_NONE }, { "bb", 0, CT_OC_MSG_SPEC, NONE, CT_NONE },
+   { ")", 0, CT_NONE, NONE, CT_OC_MSG_SPEC }, { ")", 1, CT_NONE, NONE, CT_OC_MSG_SPEC },
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -86,7 +86,21 @@ protected:
       test_support::tokenize_text(lang, text);
       tokenize_cleanup();
       brace_cleanup();
-      space_text();
+
+      // Every chunk at its input column, each line indented to its first
+      // chunk: what the aligners meet when the space rules keep the input.
+      bool line_start = true;
+
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+      {
+         pc->column = pc->orig_col;
+
+         if (line_start)
+         {
+            pc->column_indent = pc->column;
+         }
+         line_start = chunk_is_newline(pc);
+      }
    }
 
 

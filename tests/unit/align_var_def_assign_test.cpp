@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "on_operator_false", { { "align_var_def_span", "1" }, { "align_mix_var_proto", "true" }, { "align_on_operator", "false" } },
                  "int a;\nbool operator==(int);\n",
                  { { "a", 0, CT_NONE, var_1st(), CT_NONE }, { "==", 0, CT_FUNC_PROTO, NONE, CT_OPERATOR } },
-                 "int          a;\nbool operator==(int);\n" },
+                 // in C "operator" is a word, and a word before a function name keeps a blank
+                 "int           a;\nbool operator ==(int);\n" },
       AlignCase{ "keep_extra_space_false", { { "align_var_def_span", "1" }, { "align_keep_extra_space", "false" } },
                  "int     a;\nlong bb;\n", { { "a", 0, CT_NONE, var_1st(), CT_NONE }, { "bb", 0, CT_NONE, var_1st(), CT_NONE } },
                  "int  a;\nlong bb;\n" },

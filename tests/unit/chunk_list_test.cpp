@@ -1102,11 +1102,12 @@ TEST_F(ChunkListTest, TabStops)
 
 TEST_F(ChunkListTest, SpaceColAlignWidthAndGap)
 {
-   // "ab cd" on line 1, "ef" on line 2
-   chunk_t *ab = add(CT_WORD, "ab", 0, pcf_flags_t(), 1, 1);
-   chunk_t *cd = add(CT_WORD, "cd", 0, pcf_flags_t(), 1, 4);
-   chunk_t *ef = add(CT_WORD, "ef", 0, pcf_flags_t(), 2, 8);
-   chunk_t *gh = add(CT_WORD, "gh", 0, pcf_flags_t(), 2, 10);
+   // "ab cd" on line 1, "ef" on line 2; the space rules keep the input
+   // spacing between such chunks
+   chunk_t *ab = add(CT_PP_IGNORE, "ab", 0, pcf_flags_t(), 1, 1);
+   chunk_t *cd = add(CT_PP_IGNORE, "cd", 0, pcf_flags_t(), 1, 4);
+   chunk_t *ef = add(CT_PP_IGNORE, "ef", 0, pcf_flags_t(), 2, 8);
+   chunk_t *gh = add(CT_PP_IGNORE, "gh", 0, pcf_flags_t(), 2, 10);
 
    EXPECT_EQ(3u, space_col_align(ab, cd));   // a gap in the input line
    EXPECT_EQ(2u, space_col_align(cd, ef));   // different input lines: no blank

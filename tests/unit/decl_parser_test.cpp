@@ -81,6 +81,24 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "A", 0, CT_NONE, CT_NONE, PCF_IN_ENUM, VBOTH },
            { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
         } },
+      { "an enum-typed bit field", LANG_CPP, "struct T { enum Color c : 2; };\n",
+        {
+           { "Color", 0, CT_TYPE, CT_ENUM, PCF_VAR_TYPE, PCF_INCOMPLETE },
+           { "c", 0, CT_WORD, CT_NONE, VBOTH, PCF_INCOMPLETE },
+           { ":", 0, CT_BIT_COLON, CT_NONE, NOF, NOF },
+           { "2", 0, CT_NUMBER, CT_NONE, NOF, NOF },
+        } },
+      { "an anonymous enum with a base", LANG_CPP, "enum : long { A };\n",
+        {
+           { ":", 0, CT_BIT_COLON, CT_ENUM, NOF, NOF },
+           { "long", 0, CT_TYPE, CT_BIT_COLON, NOF, NOF },
+        } },
+      { "scoped enum with a base", LANG_CPP, "enum class E : short { A };\n",
+        {
+           { ":", 0, CT_BIT_COLON, CT_ENUM, NOF, NOF },
+           { "short", 0, CT_TYPE, CT_BIT_COLON, NOF, NOF },
+           { "E", 0, CT_TYPE, CT_ENUM, NOF, NOF },
+        } },
       { "scoped enum", LANG_CPP, "enum class Color { Red };\n",
         {
            { "Color", 0, CT_TYPE, CT_ENUM, NOF, NOF },
@@ -145,6 +163,16 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "*", 0, CT_PTR_TYPE, CT_STRUCT, NOF, NOF },
            { ";", 1, CT_SEMICOLON, CT_STRUCT, NOF, NOF },
         } },
+      { "the end moves past initialised declarators after a body", LANG_CPP, "struct S { int a; } x, *y = p;\n",
+        {
+           { "y", 0, CT_WORD, CT_NONE, VDEF | PCF_VAR_INLINE | PCF_LVALUE, V1ST },
+           { "p", 0, CT_WORD, CT_NONE, NOF, VBOTH },
+           { ";", 1, CT_SEMICOLON, CT_STRUCT, NOF, NOF },
+        } },
+      { "a colon of a conditional at the keyword's level", LANG_CPP, "struct S x, y ? a : b;\n",
+        {
+           { ":", 0, CT_COND_COLON, CT_NONE, NOF, NOF },
+        } },
       { "a struct in a cast is left alone", LANG_C, "void f(void) { g((struct S *)p); }\n",
         {
            { "struct", 0, CT_STRUCT, CT_C_CAST, NOF, PCF_INCOMPLETE },
@@ -161,6 +189,34 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "J", 0, CT_NONE, CT_NONE, PCF_IN_CLASS_BASE | VDEF, V1ST },
            { "A", 0, CT_TYPE, CT_CLASS, NOF, PCF_IN_CLASS_BASE },
         } },
+      { "Java class with a superclass", LANG_JAVA, "class A extends B { A() { } }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+           { "A", 1, CT_FUNC_CLASS_DEF, CT_NONE, NOF, NOF },
+        } },
+      { "Java generic class with a generic superclass", LANG_JAVA, "class A<T> extends B<T> { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+           { "<", 0, CT_ANGLE_OPEN, CT_TEMPLATE, NOF, NOF },
+        } },
+      { "Java class with a generic superclass", LANG_JAVA, "class A extends B<T> { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+        } },
+      { "Java sealed interface with permitted classes", LANG_JAVA,
+        "sealed interface D extends C permits E, F { }\n",
+        {
+           { "D", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "{", 0, CT_BRACE_OPEN, CT_CLASS, NOF, NOF },
+        } },
+      { "ECMAScript class with a superclass", LANG_ECMA, "class A extends B { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+        } },
       { "C# where clause", LANG_CS, "class C<T> where T : class { }\n",
         {
            { "where", 0, CT_WHERE_SPEC, CT_CLASS, PCF_IN_WHERE_SPEC, NOF },
@@ -170,10 +226,39 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "C", 0, CT_TYPE, CT_CLASS, NOF, NOF },
            { "{", 0, CT_BRACE_OPEN, CT_CLASS, NOF, PCF_IN_WHERE_SPEC },
         } },
+      { "C# base list before a where clause", LANG_CS, "class C<T> : Base, IFoo where T : class { }\n",
+        {
+           { "Base", 0, CT_WORD, CT_NONE, PCF_IN_CLASS_BASE | VBOTH, NOF },
+           { "IFoo", 0, CT_WORD, CT_NONE, PCF_IN_CLASS_BASE | VDEF, V1ST },
+           { "where", 0, CT_WHERE_SPEC, CT_CLASS, PCF_IN_WHERE_SPEC, PCF_IN_CLASS_BASE },
+           { "class", 1, CT_WORD, CT_NONE, PCF_IN_WHERE_SPEC, PCF_IN_CLASS_BASE | VBOTH | PCF_LVALUE },
+           { ":", 1, CT_WHERE_COLON, CT_CLASS, NOF, NOF },
+        } },
       { "D enum body", LANG_D, "enum E { A, B }\nint x;\n",
         {
            { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
            { "A", 0, CT_NONE, CT_NONE, PCF_IN_ENUM, NOF },
+        } },
+      { "a macro call in the head", LANG_CPP, "class DECLARE_API(x) Name { };\n",
+        {
+           { "DECLARE_API", 0, CT_MACRO_FUNC_CALL, CT_NONE, NOF, NOF },
+           { "(", 0, CT_FPAREN_OPEN, CT_MACRO_FUNC_CALL, NOF, NOF },
+           { ")", 0, CT_FPAREN_CLOSE, CT_MACRO_FUNC_CALL, NOF, NOF },
+           { "Name", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+        } },
+      { "D template parameters", LANG_D, "struct S(T) { T x; }\n",
+        {
+           { "(", 0, CT_PAREN_OPEN, CT_TEMPLATE, NOF, NOF },
+           { ")", 0, CT_PAREN_CLOSE, CT_TEMPLATE, NOF, NOF },
+           { "T", 0, CT_NONE, CT_NONE, PCF_IN_TEMPLATE, NOF },
+           { "S", 0, CT_TYPE, CT_STRUCT, NOF, NOF },
+        } },
+      { "a struct in a parameter list ends with the parameter", LANG_C, "void f(struct S *p, int x);\n",
+        {
+           { "S", 0, CT_TYPE, CT_STRUCT, NOF, NOF },
+           { "p", 0, CT_WORD, CT_NONE, VDEF, NOF },
+           { "x", 0, CT_WORD, CT_NONE, VDEF, NOF },
+           { ";", 0, CT_SEMICOLON, CT_FUNC_PROTO, NOF, NOF },
         } },
       { "a struct returned by a function definition", LANG_C,
         "static struct symbol *intern(int n)\n{\n   x = n;\n}\n",
@@ -258,6 +343,8 @@ TEST_F(DeclParserTest, WarningsNameTheFunctionAndThePosition)
         "Colon follows union declaration at orig_line is 1, orig_col is 9\n" },
       { LANG_CPP, "struct S () { };\n", "parse_braces",
         "Parsing error precedes start of body '{' at orig_line is 1, orig_col is 13\n" },
+      { LANG_CPP, "class const<int> x;\n", "parse_angles",
+        "Identifier missing before '<' at orig_line is 1, orig_col is 12\n" },
    };
 
    for (const warn_case &wc : cases)
@@ -299,6 +386,111 @@ TEST_F(DeclParserTest, RejectedBodyIsNotMarked)
    mark(LANG_D, "struct S () { int a; }\n");
    EXPECT_EQ(find_chunk("{")->parent_type, CT_STRUCT);
    EXPECT_TRUE(find_chunk("a")->flags.test(PCF_IN_STRUCT));
+}
+
+} // namespace
+
+
+namespace
+{
+
+class DeclPartsTest : public decl_test::MarkedDeclTest
+{
+protected:
+   //! Parses the declaration of the n-th keyword text of a text that only went through the brace pass.
+   void parse_keyword(EnumStructUnionParser &parser, std::size_t lang, const std::string &text,
+                      const char *keyword, std::size_t nth = 0)
+   {
+      test_support::tokenize_text(lang, text);
+      tokenize_cleanup();
+      brace_cleanup();
+      EnumStructUnionParser::forget_macro_names();
+      parser.parse(find_chunk(keyword, nth));
+   }
+};
+
+
+TEST_F(DeclPartsTest, RecordedPartsOfTheDeclaration)
+{
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "struct S a, b, c;\n", "struct");
+      EXPECT_EQ(parser.get_top_level_commas().size(), 2u);
+      EXPECT_EQ(parser.get_first_top_level_comma(), find_chunk(","));
+      EXPECT_TRUE(parser.comma_separated_values_detected());
+      EXPECT_FALSE(parser.body_detected());
+      EXPECT_EQ(parser.get_end(), find_chunk(";"));
+      EXPECT_EQ(parser.get_type(), find_chunk("S"));
+      EXPECT_FALSE(parser.parse_error_detected());
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "class C : public B<int>, D { };\n", "class");
+      EXPECT_TRUE(parser.inheritance_detected());
+      EXPECT_EQ(parser.get_inheritance_start(), find_chunk(":"));
+      EXPECT_EQ(parser.get_inheritance_end(), find_chunk("{"));
+      EXPECT_TRUE(parser.is_within_inheritance_list(find_chunk("int")));
+      EXPECT_FALSE(parser.is_within_inheritance_list(find_chunk("C")));
+      EXPECT_TRUE(parser.get_top_level_commas().empty());
+      EXPECT_FALSE(parser.template_detected());
+      EXPECT_TRUE(parser.body_detected());
+      EXPECT_EQ(parser.get_body_end(), find_chunk("}"));
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "template<class T> struct X { };\n", "struct");
+      EXPECT_FALSE(parser.template_detected());
+      EXPECT_EQ(parser.get_type(), find_chunk("X"));
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "struct V<int> { } v;\n", "struct");
+      EXPECT_TRUE(parser.template_detected());
+      EXPECT_EQ(parser.get_template_start(), find_chunk("<"));
+      EXPECT_EQ(parser.get_template_end(), find_chunk(">"));
+      EXPECT_EQ(parser.get_type(), find_chunk("V"));
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CPP, "enum E : short;\n", "enum");
+      EXPECT_TRUE(parser.enum_base_detected());
+      EXPECT_EQ(parser.get_enum_base_start(), find_chunk(":"));
+      EXPECT_FALSE(parser.inheritance_detected());
+      EXPECT_EQ(find_chunk("short")->type, CT_TYPE);
+      EXPECT_TRUE(find_chunk("E")->flags.test(PCF_INCOMPLETE));
+   }
+   {
+      EnumStructUnionParser parser;
+
+      parse_keyword(parser, LANG_CS, "class C<T> where T : I { }\n", "class");
+      EXPECT_TRUE(parser.where_clause_detected());
+      EXPECT_EQ(parser.get_where_start(), find_chunk("where"));
+      EXPECT_EQ(parser.get_where_end(), find_chunk("{"));
+      EXPECT_TRUE(parser.is_within_where_clause(find_chunk("I")));
+   }
+}
+
+
+TEST_F(DeclPartsTest, NoKeywordAndNullAreLeftAlone)
+{
+   EnumStructUnionParser parser;
+
+   parser.parse(nullptr);
+   EXPECT_EQ(parser.get_end(), nullptr);
+
+   parse_keyword(parser, LANG_CPP, "int x;\n", "int");
+   EXPECT_EQ(parser.get_end(), nullptr);
+   EXPECT_EQ(find_chunk("x")->flags.test(PCF_VAR_DEF), false);
+
+   // a keyword that ends the file
+   parse_keyword(parser, LANG_CPP, "struct", "struct");
+   EXPECT_EQ(parser.get_end(), nullptr);
+   EXPECT_FALSE(parser.type_identified());
 }
 
 } // namespace

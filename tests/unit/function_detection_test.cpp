@@ -132,6 +132,13 @@ TEST_F(FunctionDetectionTest, NamesBeforeParensGetTheirFunctionTypes)
         { { "<", 0, "FUNC_DEF/OPERATOR" }, { "{", 0, "BRACE_OPEN/FUNC_DEF" } } },
       { "an operator called by name", LANG_CPP, "void g() { x = operator+(a, b); }\n",
         { { "+", 0, "FUNC_CALL/OPERATOR" } } },
+      { "an operator called inside parens", LANG_CPP, "void g() { f(operator+(a, b)); }\n",
+        { { "+", 0, "FUNC_CALL/OPERATOR" } } },
+      { "a constraint clause after the parameters", LANG_CS,
+        "void F(T a) where T : class { }\n",
+        { { "F", 0, "FUNC_DEF/NONE" }, { "where", 0, "WHERE_SPEC/FUNC_DEF" },
+          { ":", 0, "WHERE_COLON/FUNC_DEF" }, { "class", 0, "WORD/FUNC_DEF" },
+          { "{", 0, "BRACE_OPEN/FUNC_DEF" } } },
       { "a member defined outside its class", LANG_CPP, "void A::foo(int) { }\n",
         { { "foo", 0, "FUNC_DEF/NONE" }, { "{", 0, "BRACE_OPEN/FUNC_DEF" } } },
       { "a constructor outside its class", LANG_CPP, "Foo::Foo(int a) : m(a) { }\n",
@@ -145,6 +152,14 @@ TEST_F(FunctionDetectionTest, NamesBeforeParensGetTheirFunctionTypes)
         { { "ok", 0, "FUNC_CALL/NONE" } } },
       { "a call as an argument", LANG_C, "void g(void) { f(h(1)); }\n",
         { { "f", 0, "FUNC_CALL/NONE" }, { "h", 0, "FUNC_CALL/NONE" } } },
+      { "a conditional part between type and name", LANG_C,
+        "int\n#ifdef X\nAPI\n#endif\nfoo(void);\n",
+        { { "foo", 0, "FUNC_PROTO/NONE" }, { "API", 0, "TYPE/NONE" } } },
+      { "a declaration right after the #else of a call", LANG_C,
+        "int x;\n#if A\nbar(1)\n#else\nFoo * foo(int);\n#endif\n",
+        { { "bar", 0, "FUNC_CALL/NONE" }, { "foo", 0, "FUNC_PROTO/NONE" } } },
+      { "a call after a directive", LANG_C, "x;\n#define Y 1\nfoo(1);\n",
+        { { "foo", 0, "FUNC_CALL/NONE" } } },
       { "a macro-like call at file level", LANG_C, "FOO(bar)\nint x;\n",
         { { "FOO", 0, "FUNC_CALL/NONE" } } },
    };
@@ -185,6 +200,17 @@ TEST_F(FunctionDetectionTest, ParameterParensCarryTheKindOfTheirFunction)
    EXPECT_FALSE(find("(", 0)->flags.test(PCF_IN_FCN_DEF));
    EXPECT_TRUE(find(")", 0)->flags.test(PCF_IN_FCN_DEF));
    EXPECT_EQ(cpd.error_count, 0);
+}
+
+
+TEST_F(FunctionDetectionTest, ACallInAnArrayInitialiserStaysACall)
+{
+   // without the flag a name before it would make a declaration
+   parse(LANG_C, "int a[] = { Foo bar(1) };\n");
+   flag_series(find("{"), find("}"), PCF_IN_ARRAY_ASSIGN);
+   detect_functions();
+   EXPECT_EQ(desc(find("bar")), "FUNC_CALL/NONE");
+   EXPECT_EQ(desc(find("(")), "FPAREN_OPEN/FUNC_CALL");
 }
 
 

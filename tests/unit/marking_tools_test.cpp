@@ -464,10 +464,17 @@ TEST_F(MarkingToolsTest, EnclosingBraceGivesTheSameAnswerInAnyOrder)
 
       ASSERT_EQ(where(enclosing_brace_open(pc)), where(brace_searched_afresh(pc))) << where(pc);
    }
-   // after an edit of the list an earlier answer is not taken over
+}
+
+
+TEST_F(MarkingToolsTest, EnclosingBraceForgetsItsAnswersWhenTheListChanges)
+{
+   parse(LANG_CPP, "class C { int a; int b; };\n");
    chunk_t *a = find("a");
 
-   EXPECT_EQ(where(enclosing_brace_open(a)), where(find("{", 1)));
+   EXPECT_EQ(where(enclosing_brace_open(a)), where(find("{")));
+
+   // a brace put in before 'a': the walk from 'b' meets 'a' before it
    chunk_t brace;
 
    brace.type        = CT_BRACE_OPEN;
@@ -477,9 +484,44 @@ TEST_F(MarkingToolsTest, EnclosingBraceGivesTheSameAnswerInAnyOrder)
    brace.pp_level    = 0;
    brace.level       = a->level - 1;
    brace.brace_level = a->brace_level - 1;
-   chunk_t *added = chunk_add_before(&brace, find("int"));
+   chunk_t *added = chunk_add_before(&brace, find("int", 0));
 
-   EXPECT_EQ(enclosing_brace_open(a), added);
+   EXPECT_EQ(where(enclosing_brace_open(find("b"))), where(added));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MarkingToolsTest, CaseColonsAreToldInAnyOrder)
+{
+   parse(LANG_CPP,
+         "void f() { l1: {1}; switch (x) { case 1: { } default: { } }\n"
+         "  if (a) { l2: {2}; } l3: {3}; }\n"
+         "void g() { l4: {4}; }\n");
+   std::vector<chunk_t *> colons;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (chunk_is_token(pc, CT_COLON))
+      {
+         colons.push_back(pc);
+      }
+   }
+   ASSERT_EQ(colons.size(), 6u);
+   std::vector<chunk_t *> order = colons;
+
+   order.insert(order.end(), colons.rbegin(), colons.rend());
+   order.insert(order.end(), colons.begin(), colons.end());
+
+   for (chunk_t *colon : order)
+   {
+      // a colon after which a case stands before it on its level does not start a list
+      const bool after_case = chunk_get_prev_type(colon, CT_CASE, static_cast<int>(colon->level)) != nullptr;
+
+      EXPECT_EQ(detect_cpp_braced_init_list(colon, chunk_get_next_ncnnl(colon)), !after_case) << where(colon);
+   }
 }
 
 } // namespace

@@ -96,6 +96,54 @@ TEST(PipelineDeathTest, LoopLimitCountsEveryChangeOfTheFileOnlyWithCodeWidth)
 }
 
 
+// At the exact boundary: a change count equal to the limit goes on, one
+// more ends the run; a limit of 0 or below is no limit. The list is empty,
+// so the loop's own passes add no change to the count set here.
+TEST(PipelineDeathTest, LoopLimitAtItsBoundary)
+{
+   register_options();
+   cpd.lang_flags = LANG_C;
+
+   const struct
+   {
+      int  limit;
+      int  changes;
+      bool ends;
+   }
+   cases[] =
+   {
+      { 5,  5,       false },
+      { 5,  6,       true  },
+      { 1,  1,       false },
+      { 1,  2,       true  },
+      { 0,  1000000, false },
+      { -1, 1000000, false },
+   };
+
+   for (const auto &c : cases)
+   {
+      SCOPED_TRACE(std::to_string(c.limit) + " / " + std::to_string(c.changes));
+      options::code_width                = 80u;
+      options::debug_max_number_of_loops = c.limit;
+      cpd.changes                        = c.changes;
+
+      if (c.ends)
+      {
+         EXPECT_EXIT({ width_loop(); std::exit(0); },
+                     ::testing::ExitedWithCode(70), "too many loops");
+      }
+      else
+      {
+         width_loop();
+         EXPECT_EQ(c.changes, cpd.changes);
+      }
+   }
+   cpd.changes = 0;
+   options::code_width.reset();
+   options::debug_max_number_of_loops.reset();
+}
+
+
 TEST(PipelineDeathTest, InternalInconsistencyEndsWithItsMessageAndStatus70)
 {
    EXPECT_EXIT(

@@ -185,6 +185,9 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_D,    "x = cast(int) *p;\n",     "*",  0, CT_DEREF,        ANY,        NO_FLAGS },
       { LANG_D,    "invariant(int) x;\n",     ")",  0, CT_PAREN_CLOSE,  CT_INVARIANT, NO_FLAGS },
       { LANG_D,    "invariant(int) x;\n",     "int", 0, CT_TYPE,        ANY,        NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", ")", 0, CT_PAREN_CLOSE, CT_INVARIANT, NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", ")", 1, CT_PAREN_CLOSE, CT_NONE, NO_FLAGS },
+      { LANG_D,    "x = invariant(invariant(int)) y;\n", "int", 0, CT_TYPE, ANY, NO_FLAGS },
       { LANG_D,    "invariant { }\n",         "invariant", 0, CT_QUALIFIER, ANY,    NO_FLAGS },
       { LANG_D,    "delegate(int) dg;\n",     "dg", 0, CT_WORD,         CT_DELEGATE, PCF_VAR_1ST_DEF },
       { LANG_D,    "align(4) { int a; }\n",   "{",  0, CT_BRACE_OPEN,   CT_ALIGN,   NO_FLAGS },
@@ -299,6 +302,11 @@ TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
       { LANG_CPP, "void h() { vector<int> *v; }\n", "*", 0, CT_PTR_TYPE, ANY,    NO_FLAGS },
       { LANG_CPP, "void h() { T && x = f(); }\n",   "&&", 0, CT_BYREF,   ANY,    NO_FLAGS },
       { LANG_CPP, "void h() { a && b; }\n",         "&&", 0, CT_BOOL,    ANY,    NO_FLAGS },
+      // one statement: only a '&&' with an assignment after it in the statement
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 0, CT_BYREF, ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 1, CT_BYREF, ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { a && b, c && d = 1, e && g; }\n", "&&", 2, CT_BOOL,  ANY, NO_FLAGS },
+      { LANG_CPP, "void h() { { a && b } c = 1; }\n",           "&&", 0, CT_BOOL,  ANY, NO_FLAGS },
       // no functional cast inside a typedef
       { LANG_CPP, "typedef int(x);\n",        "int", 0, CT_FUNC_TYPE, ANY,       NO_FLAGS },
    });
@@ -368,6 +376,43 @@ TEST_F(SymbolMarkingTest, ExternCWordStartsADefinition)
 
    mark(LANG_CPP, "extern \"C\" int x;\n");
    EXPECT_FALSE(find_chunk("x")->flags.test(PCF_STMT_START));
+}
+
+
+// The look back from a star after a qualified name finds what lies far
+// back the same as what lies near: an assignment before a long initialiser
+// list, a ';' before a long run of parens.
+TEST_F(SymbolMarkingTest, QualifiedStarFarFromTheStatementStart)
+{
+   std::string list = "void f() { x = {";
+   std::string nest = "void f() { y; ";
+
+   for (int idx = 0; idx < 40; idx++)
+   {
+      list += " (a::b * c),";
+      nest += "(";
+   }
+   list += " (a::b * c) }; }\n";
+   nest += "a::b * c";
+   nest += std::string(40, ')') + "; }\n";
+
+   mark(LANG_CPP, list);
+   EXPECT_EQ(CT_ARITH, find_chunk("*", 0)->type);
+   EXPECT_EQ(CT_ARITH, find_chunk("*", 39)->type);
+
+   mark(LANG_CPP, nest);
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*")->type);
+   EXPECT_EQ(CT_TYPE, find_chunk("b")->type);
+}
+
+
+// A long directive holding many 'using' statements is marked once.
+TEST_F(SymbolMarkingTest, UsingStatementsInOneDirective)
+{
+   mark(LANG_CPP, "#define U using a = b \\\n using c = d \\\n using e\nint f;\n");
+   EXPECT_EQ(CT_USING_ALIAS, find_chunk("e")->parent_type);
+   EXPECT_EQ(CT_USING_ALIAS, find_chunk("using", 2)->parent_type);
+   EXPECT_EQ(CT_NONE, find_chunk("f")->parent_type);
 }
 
 

@@ -377,8 +377,9 @@ TEST_F(TokenizeCleanupTest, BracedListsInsideDecltype)
       EXPECT_EQ(open->parent_type, c.parent) << c.text << " brace " << c.brace << ": " << describe();
    }
 
-   // many such statements: the search for a 'case' does not go back to
-   // the head of the file for each of them
+   // many such statements are all told apart; that the search for a 'case'
+   // does not go back to the head of the file for each of them is timed by
+   // the benchmark (tests/bench), which prints each stage's growth
    std::string text;
 
    for (int i = 0; i < 20000; ++i)
@@ -390,9 +391,12 @@ TEST_F(TokenizeCleanupTest, BracedListsInsideDecltype)
 }
 
 
-TEST_F(TokenizeCleanupTest, ManyComparisonsStayLinear)
+TEST_F(TokenizeCleanupTest, ManyComparisonsInOneStatementAreAllComparisons)
 {
-   // a long statement full of '<' must not rescan the statement per '<'
+   // a long statement full of '<': each is a comparison, the last as the
+   // first; that no '<' rescans the statement (the condition cache) is
+   // timed by the benchmark (tests/bench), where a lost cache shows as a
+   // stage that grows a hundredfold with ten times the input
    std::string text = "x = a";
 
    for (int i = 0; i < 20000; ++i)

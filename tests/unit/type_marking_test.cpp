@@ -81,6 +81,41 @@ TEST_F(TypeMarkingTest, FunctionTypesAndPointers)
 }
 
 
+TEST_F(TypeMarkingTest, OtherLanguagesForms)
+{
+   run_table(
+   {
+      { "a Java generic cast", LANG_JAVA, "class A { void f() { x = (List<?>)obj; } }\n",
+        {
+           { "(", 1, CT_PAREN_OPEN, CT_C_CAST, NOF, NOF },
+           { "List", 0, CT_TYPE, CT_C_CAST, NOF, NOF },
+           { "obj", 0, CT_WORD, CT_NONE, PCF_EXPR_START, NOF },
+        } },
+      { "a C# nullable parameter", LANG_CS, "class A { void F(int? x) { } }\n",
+        {
+           { "?", 0, CT_PTR_TYPE, CT_NONE, NOF, NOF },
+           { "x", 0, CT_WORD, CT_NONE, VDEF, NOF },
+        } },
+      { "a C++ managed reference parameter", LANG_CPP, "void f(Foo^ h);\n",
+        {
+           { "^", 0, CT_PTR_TYPE, CT_NONE, NOF, NOF },
+           { "Foo", 0, CT_TYPE, CT_NONE, PCF_VAR_TYPE, NOF },
+           { "h", 0, CT_WORD, CT_NONE, VDEF, NOF },
+        } },
+      { "an Objective-C block typedef", LANG_OC, "typedef void (^blk_t)(int);\n",
+        {
+           { "^", 0, CT_PTR_TYPE, CT_NONE, NOF, NOF },
+           { "blk_t", 0, CT_TYPE, CT_TYPEDEF, NOF, NOF },
+           { "(", 0, CT_TPAREN_OPEN, CT_FUNC_TYPE, NOF, NOF },
+        } },
+      { "an Objective-C id cast", LANG_OC, "x = (id)y;\n",
+        {
+           { "id", 0, CT_TYPE, CT_C_CAST, NOF, NOF },
+        } },
+   });
+}
+
+
 TEST_F(TypeMarkingTest, ParameterLists)
 {
    run_table(
@@ -255,9 +290,26 @@ TEST_F(TypeMarkingTest, VariableDefinitions)
            { "j", 0, CT_WORD, CT_NONE, VDEF, V1ST },
            { "i", 1, CT_WORD, CT_NONE, NOF, VBOTH },
         } },
+      { "range-based for header", LANG_CPP, "void f() { for (auto &v : list) { } }\n",
+        {
+           { "v", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+           { "&", 0, CT_BYREF, CT_NONE, NOF, NOF },
+           { "list", 0, CT_NONE, CT_NONE, NOF, VBOTH },
+        } },
+      { "Java array type", LANG_JAVA, "class A { int[] a, b; }\n",
+        {
+           { "a", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+           { "b", 0, CT_WORD, CT_NONE, VDEF, V1ST },
+        } },
       { "bit fields", LANG_C, "struct S { unsigned flags : 3, *p; };\n",
         {
            { "flags", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+        } },
+      { "a pointer declarator after a comma in a body", LANG_CPP, "class K { int x, *y; };\n",
+        {
+           { "x", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+           { "*", 0, CT_PTR_TYPE, CT_NONE, NOF, PCF_VAR_TYPE },
+           { "y", 0, CT_WORD, CT_NONE, VDEF, V1ST },
         } },
       { "members of nested bodies", LANG_C, "struct S { int a, b; struct { int c; } n; };\n",
         {
@@ -430,6 +482,12 @@ TEST_F(TypeMarkingTest, LambdasAndTemplates)
            { ")", 1, CT_FPAREN_CLOSE, CT_FUNC_CALL, NOF, NOF },
            { "{", 0, CT_BRACE_OPEN, CT_CPP_LAMBDA, NOF, NOF },
         } },
+      { "an arrow without a body in its statement", LANG_CPP, "x = [a] -> b;\nint g() { return 0; }\n",
+        {
+           { "[", 0, CT_SQUARE_OPEN, CT_NONE, NOF, PCF_IN_LAMBDA },
+           { "{", 0, CT_BRACE_OPEN, CT_FUNC_DEF, NOF, NOF },
+           { "return", 0, CT_RETURN, CT_NONE, NOF, PCF_IN_LAMBDA },
+        } },
       { "an index is no lambda", LANG_CPP, "a[i] = 1;\n",
         {
            { "[", 0, CT_SQUARE_OPEN, CT_NONE, NOF, PCF_IN_LAMBDA },
@@ -495,6 +553,14 @@ TEST_F(TypeMarkingTest, TemplateRuleAlone)
    handle_cpp_template(find_chunk("template"));
    EXPECT_EQ(find_chunk(";")->parent_type, CT_TEMPLATE);
    EXPECT_EQ(find_chunk("class", 1)->parent_type, CT_TEMPLATE);
+
+   // a class without its ';' takes none from beyond its scope
+   test_support::tokenize_text(LANG_CPP, "namespace A { template<class T> class X { } }\nint y;\n");
+   tokenize_cleanup();
+   brace_cleanup();
+   handle_cpp_template(find_chunk("template"));
+   EXPECT_EQ(find_chunk("class", 1)->parent_type, CT_TEMPLATE);
+   EXPECT_NE(find_chunk(";")->parent_type, CT_TEMPLATE);
 
    // not followed by '<', or at the end of the file: nothing
    for (const char *text : { "template\n", "template class X;\n" })

@@ -49,13 +49,13 @@ require(modulePath)({ wasmBinary }).then((Q) => {
   assert.strictEqual(groups.size(), 14);
   groups.delete();
 
-  const src = toHeap('int main()\n{\nreturn 0;\n}\n');
+  const src = toHeap('int main()\n{\n   return 0;\n}\n');
   const crlf = take(Q._quorvel(src, Q.Language.CPP, false));
-  assert.strictEqual(crlf, 'int main()\r\n{\r\nreturn 0;\r\n}\r\n');
+  assert.strictEqual(crlf, 'int main()\r\n{\r\n   return 0;\r\n}\r\n');
 
   Q.option_set_value('newlines', 'lf');
   const lf = take(Q._quorvel(src, Q.Language.CPP));
-  assert.strictEqual(lf, 'int main()\n{\nreturn 0;\n}\n');
+  assert.strictEqual(lf, 'int main()\n{\n   return 0;\n}\n');
 
   const dump = take(Q._debug(src, Q.Language.CPP));
   assert.ok(dump.startsWith('# Quorvel_d-0.73.0_f\n'), dump);
