@@ -432,9 +432,9 @@ class IndentMarked : public IndentMovers
 {
 protected:
    template<typename Mark>
-   void indent(const std::string &text, Mark mark)
+   void indent(const std::string &text, Mark mark, std::size_t lang = LANG_CPP)
    {
-      test_support::tokenize_text(LANG_CPP, text);
+      test_support::tokenize_text(lang, text);
       tokenize_cleanup();
       brace_cleanup();
       mark();
@@ -550,6 +550,53 @@ TEST_F(IndentMarked, ContinuedDefinitionsLineUpWithTheFirstVariable)
    options::indent_var_def_cont = true;
    indent("void f()\n{\nint a, b,\nc;\n}\n", mark);
    EXPECT_EQ(9u, find_chunk("c")->column);   // one level past the body
+}
+
+} // namespace
+
+
+namespace
+{
+
+class IndentMarkedOc : public IndentMarked
+{
+};
+
+
+TEST_F(IndentMarkedOc, ParensAfterASelectorPartFollowThePart)
+{
+   options::indent_align_paren = false;
+   auto mark = [] {
+      set_chunk_type(find_chunk("run"), CT_OC_MSG_FUNC);
+      set_chunk_type(find_chunk(":"), CT_OC_COLON);
+   };
+
+   indent("void f()\n{\n[x run:(a +\nb)];\n}\n", mark);
+   EXPECT_EQ(9u, find_chunk("b")->column);   // one level past the body
+
+   options::indent_oc_inside_msg_sel = true;
+   indent("void f()\n{\n[x run:(a +\nb)];\n}\n", mark);
+   EXPECT_EQ(find_chunk("run")->column + 4, find_chunk("b")->column);
+}
+
+} // namespace
+
+
+namespace
+{
+
+TEST_F(IndentMarked, ADelegateBodyOnItsOwnLineIsOneLevelIn)
+{
+   auto mark = [] {
+      set_chunk_type(find_chunk("=>"), CT_LAMBDA);
+   };
+
+   indent("class A\n{\nint F()\n=> 1;\n}\n", mark, LANG_CS);
+   EXPECT_EQ(5u, find_chunk("=>")->column);   // the body's column
+
+   options::indent_cs_delegate_body = true;
+   indent("class A\n{\nint F()\n=> 1;\n}\n", mark, LANG_CS);
+   EXPECT_EQ(9u, find_chunk("=>")->column);
 }
 
 } // namespace
