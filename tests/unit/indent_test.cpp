@@ -600,3 +600,29 @@ TEST_F(IndentMarked, ADelegateBodyOnItsOwnLineIsOneLevelIn)
 }
 
 } // namespace
+
+
+namespace
+{
+
+TEST_F(IndentMarkedOc, ABlockInAMessageFollowsTheSelectorPartAtTheEnd)
+{
+   auto mark = [] {
+      set_chunk_type(find_chunk("run"), CT_OC_MSG_FUNC);
+      set_chunk_type(find_chunk(":"), CT_OC_COLON);
+      set_chunk_type(find_chunk("^"), CT_OC_BLOCK_CARET);
+      chunk_t *brace = find_chunk("{", 1);
+      set_chunk_parent(brace, CT_OC_BLOCK_EXPR);
+      brace->flags |= PCF_IN_OC_MSG;
+   };
+
+   indent("void f()\n{\n[x run:^{\ny();\n}];\n}\n", mark, LANG_OC);
+   const std::size_t plain = find_chunk("y")->column;
+
+   options::indent_oc_block_msg = 12u;
+   indent("void f()\n{\n[x run:^{\ny();\n}];\n}\n", mark, LANG_OC);
+   EXPECT_EQ(find_chunk("run")->column + 12, find_chunk("y")->column);
+   EXPECT_LT(plain, find_chunk("y")->column);
+}
+
+} // namespace
