@@ -31,6 +31,7 @@ protected:
    void SetUp() override
    {
       ParsedListTest::SetUp();
+      register_options();   // so that every option can be put back
       test_support::reset_all_options();
       cpd.frag_offset = 0;
    }
@@ -347,6 +348,7 @@ TEST_F(IndentMovers, QuickIndentAgainFollowsTheReferenceButNeverMovesLeft)
 
 TEST(IndentPassDeathTest, UnmatchedLevelsAreWarnedAndCounted)
 {
+   register_options();
    test_support::reset_all_options();
    init_keywords();
    test_support::tokenize_text(LANG_C, "void f()\n{\nif (a) {\n");
@@ -369,6 +371,7 @@ TEST(IndentPassDeathTest, UnmatchedLevelsAreWarnedAndCounted)
 
 TEST(IndentPassDeathTest, AnEmptyListAndALoneDirectiveEndQuietly)
 {
+   register_options();
    test_support::reset_all_options();
    init_keywords();
    test_support::clear_chunk_list();
@@ -391,6 +394,7 @@ namespace
 
 TEST(IndentPassDeathTest, DeepNestingHasNoFixedLimit)
 {
+   register_options();
    test_support::reset_all_options();
    init_keywords();
    const std::size_t depth = 3000;
@@ -623,6 +627,51 @@ TEST_F(IndentMarkedOc, ABlockInAMessageFollowsTheSelectorPartAtTheEnd)
    indent("void f()\n{\n[x run:^{\ny();\n}];\n}\n", mark, LANG_OC);
    EXPECT_EQ(find_chunk("run")->column + 12, find_chunk("y")->column);
    EXPECT_LT(plain, find_chunk("y")->column);
+}
+
+} // namespace
+
+
+namespace
+{
+
+TEST_F(IndentMarkedOc, BlockBodiesFollowTheChosenPartOfTheMessage)
+{
+   struct Case
+   {
+      quorvel::Option<bool> *from;
+      const char            *ref;   // the chunk whose column the body follows
+      std::size_t           n;      // which of the chunks with that text
+   };
+   const Case cases[] =
+   {
+      { &options::indent_oc_block_msg_from_brace,   "{", 1 },
+      { &options::indent_oc_block_msg_from_caret,   "^", 0 },
+      { &options::indent_oc_block_msg_from_colon,   ":", 1 },
+      { &options::indent_oc_block_msg_from_keyword, "go", 0 },
+   };
+
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(c.ref);
+      test_support::reset_all_options();
+      options::indent_columns   = 4u;
+      options::indent_with_tabs = 0u;
+      options::indent_oc_block  = true;
+      *c.from                   = true;
+      indent("void f()\n{\n[x run:a go:^{\ny();\n}];\n}\n", [] {
+         set_chunk_type(find_chunk("run"), CT_OC_MSG_FUNC);
+         set_chunk_type(find_chunk("go"), CT_OC_MSG_NAME);
+         set_chunk_type(find_chunk(":"), CT_OC_COLON);
+         set_chunk_type(find_chunk(":", 1), CT_OC_COLON);
+         set_chunk_type(find_chunk("^"), CT_OC_BLOCK_CARET);
+         chunk_t *brace = find_chunk("{", 1);
+         set_chunk_parent(brace, CT_OC_BLOCK_EXPR);
+         brace->flags |= PCF_IN_OC_MSG;
+      }, LANG_OC);
+
+      EXPECT_EQ(find_chunk(c.ref, c.n)->column + 4, find_chunk("y")->column);
+   }
 }
 
 } // namespace
