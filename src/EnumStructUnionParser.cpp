@@ -416,7 +416,9 @@ std::pair<chunk_t *, chunk_t *> match_qualified_identifier(chunk_t *pc)
 
 bool ends_declarator(chunk_t *pc)
 {
+   // a bit-field width ends its declarator as well: 'enum Color c : 2;'
    return(  chunk_is_token(pc, CT_COMMA)
+         || chunk_is_token(pc, CT_BIT_COLON)
          || chunk_is_token(pc, CT_FPAREN_CLOSE)
          || chunk_is_semicolon(pc));
 }
@@ -1270,8 +1272,10 @@ chunk_t *EnumStructUnionParser::parse_braces(chunk_t *brace_open)
    }
    chunk_t *comma = get_first_top_level_comma();
 
-   // an initialiser of a later declarator, as in 'struct S a, b = {1};'
+   // an initialiser of a later declarator, as in 'struct S a, b = {1};';
+   // a Java class declares no variables, its commas list names ('permits A, B {')
    if (  comma != nullptr
+      && !language_is_set(LANG_JAVA)
       && !chunk_is_before(brace_open, comma))
    {
       return(brace_open);
@@ -1336,10 +1340,43 @@ void EnumStructUnionParser::parse_colon(chunk_t *colon)
       }
       else if (chunk_is_enum(m_start))
       {
-         set_enum_base_start(colon);
-         mark_enum_integral_type(colon);
+         if (is_bit_field_colon(colon))
+         {
+            // 'enum Color c : 2;' in a struct body: a bit field, no enum base
+            set_chunk_type(colon, CT_BIT_COLON);
+         }
+         else
+         {
+            set_enum_base_start(colon);
+            mark_enum_integral_type(colon);
+         }
       }
    }
+}
+
+
+bool EnumStructUnionParser::is_bit_field_colon(chunk_t *colon) const
+{
+   // An enum base follows the keyword or the enum's (qualified) name at
+   // once; a colon after a declarator gives a bit field its width.
+   chunk_t *pc = next_of(m_start);
+
+   if (chunk_is_enum(pc))
+   {
+      pc = next_of(pc);
+   }
+   pc = skip_attribute_next(pc);
+
+   if (  pc == colon
+      || (  !chunk_is_token(pc, CT_WORD)
+         && !chunk_is_token(pc, CT_TYPE)))
+   {
+      return(false);
+   }
+   chunk_t *name_end = skip_scope_resolution_and_nested_name_specifiers(pc);
+
+   return(  name_end != nullptr
+         && next_of(name_end) != colon);
 }
 
 
@@ -1546,11 +1583,11 @@ bool EnumStructUnionParser::try_pre_identify_type()
       }
    }
 
-   if (  language_is_set(LANG_JAVA)
-      && pc != nullptr
-      && pc == get_body_start())
+   if (  (  language_is_set(LANG_JAVA)
+         || language_is_set(LANG_ECMA))
+      && pc != nullptr)
    {
-      // 'class A extends B implements I {': the name stands before the base list
+      // 'class A extends B<T> implements I {': the name stands before the base list
       for (chunk_t *tmp = next_of(m_start); tmp != nullptr && tmp != pc; tmp = next_of(tmp))
       {
          if (  tmp->level == m_start->level
@@ -1821,6 +1858,7 @@ void EnumStructUnionParser::mark_base_classes(chunk_t *pc)
          }
       }
       else if (  (  chunk_is_token(next, CT_BRACE_OPEN)
+                 || ends_base_list_at_where(next)
                  || (  chunk_is_token(next, CT_COMMA)
                     && !is_within_where_clause(next)))
               && next->level == m_start->level)
@@ -1833,13 +1871,23 @@ void EnumStructUnionParser::mark_base_classes(chunk_t *pc)
             flags &= ~PCF_VAR_1ST;
          }
 
-         if (chunk_is_token(next, CT_BRACE_OPEN))
+         if (!chunk_is_token(next, CT_COMMA))
          {
             break;
          }
       }
       pc = next;
    }
+}
+
+
+bool EnumStructUnionParser::ends_base_list_at_where(chunk_t *pc) const
+{
+   // 'class C : Base, IFoo where T : class { }': the constraint clause is
+   // no part of the base list, and IFoo is its last name
+   return(  pc != nullptr
+         && (  chunk_is_token(pc, CT_WHERE_SPEC)
+            || pc == get_where_start()));
 }
 
 

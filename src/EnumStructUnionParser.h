@@ -87,6 +87,9 @@ private:
    chunk_t *parse_angles(chunk_t *angle_open);
    chunk_t *parse_braces(chunk_t *brace_open);
    void parse_colon(chunk_t *colon);
+
+   //! Whether the colon of an enum declaration gives a bit field its width instead of starting an enum base.
+   bool is_bit_field_colon(chunk_t *colon) const;
    chunk_t *parse_double_colon(chunk_t *double_colon);
 
    void analyze_identifiers();
@@ -98,6 +101,9 @@ private:
 
    void mark_braces(chunk_t *brace_open);
    void mark_base_classes(chunk_t *pc);
+
+   //! Whether pc starts the where clause that ends a base list.
+   bool ends_base_list_at_where(chunk_t *pc) const;
    void mark_class_colon(chunk_t *colon);
    void mark_conditional_colon(chunk_t *colon);
    void mark_where_colon(chunk_t *colon);

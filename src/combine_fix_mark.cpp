@@ -1694,6 +1694,16 @@ chunk_t *fix_variable_definition(chunk_t *start)
       ref_idx = idx + 1;
    }
 
+   // A later declarator of a declaration marked already ('*y' of
+   // 'int x, *y;', reached again through the answer after the comma) keeps
+   // its marks: its name is no first name and its star no type.
+   if (  ref_idx > 0
+      && chunk_is_token(decl_prev(start), CT_COMMA)
+      && cs.GetChunk(count - 1)->flags.test(PCF_VAR_DEF))
+   {
+      return(chunk_is_token(end, CT_COMMA) ? decl_next(end) : skip_to_next_statement(end));
+   }
+
    if (ref_idx > 0)
    {
       // a definition: everything before the name is its type

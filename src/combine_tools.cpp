@@ -95,40 +95,31 @@ namespace
 {
 
 /**
- * What enclosing_brace_open last found per brace level sought: asked from
- * hi, its walk back ended at lo (the brace found, the chunk that ended the
- * search, or null at the head) with the answer brace. Every chunk between
- * lo and hi that is asked about on the same level and of the same kind
- * (directive or not) walks over a part of the same chunks and gets the
- * same answer; a chunk after hi meets hi on its way back. The record holds
- * while the list keeps its order (its generation), in which the input
- * positions of the chunks do not decrease. Members of one block are asked
- * about one after the other, so each block is walked about once.
+ * Answers of enclosing_brace_open, a few per brace level sought: asked
+ * from 'from' (in a directive or not), the walk back found 'brace' (null:
+ * none). A later question on the same level from the same kind of chunk
+ * that meets 'from' on its way back would see from there on what that walk
+ * saw, so it takes the answer over. An answer holds while the list keeps
+ * its order (its generation). Members of one block are asked about one
+ * after the other, and a rule may ask about two or three chunks of each
+ * member (the name, a parameter), so a few answers are kept per level,
+ * each moved forward when it serves: every block is walked about once
+ * instead of once per member.
  */
 struct brace_answer_t
 {
    std::size_t generation = 0;
-   bool        valid      = false;
+   std::size_t last_used  = 0;
    bool        in_pp      = false;
-   chunk_t     *lo        = nullptr;
-   chunk_t     *hi        = nullptr;
+   chunk_t     *from      = nullptr;
    chunk_t     *brace     = nullptr;
 };
 
-brace_answer_t g_brace_answers[32];
+constexpr std::size_t BRACE_ANSWER_LEVELS = 32;
+constexpr std::size_t BRACE_ANSWERS       = 4;
 
-
-//! Whether the record answers for pc without a walk.
-bool answer_covers(const brace_answer_t &memo, chunk_t *pc)
-{
-   if (pc == memo.hi)
-   {
-      return(true);
-   }
-   return(  (  memo.lo == nullptr
-            || chunk_compare_position(memo.lo, pc) < 0)
-         && chunk_compare_position(pc, memo.hi) < 0);
-}
+brace_answer_t g_brace_answers[BRACE_ANSWER_LEVELS][BRACE_ANSWERS];
+std::size_t    g_brace_answer_clock = 0;
 
 } // namespace
 
@@ -143,27 +134,28 @@ chunk_t *enclosing_brace_open(chunk_t *pc)
    const std::size_t target     = pc->brace_level - 1;
    const bool        in_pp      = pc->flags.test(PCF_IN_PREPROC);
    const std::size_t generation = chunk_list_generation();
-   brace_answer_t    *memo      = (target < 32) ? &g_brace_answers[target] : nullptr;
-   const bool        use_memo   = (  memo != nullptr
-                                  && memo->valid
-                                  && memo->generation == generation
-                                  && memo->in_pp == in_pp);
+   brace_answer_t    *answers   = (target < BRACE_ANSWER_LEVELS) ? g_brace_answers[target] : nullptr;
+   brace_answer_t    *usable[BRACE_ANSWERS];
+   std::size_t       usable_cnt = 0;
 
-   if (  use_memo
-      && answer_covers(*memo, pc))
+   for (std::size_t idx = 0; answers != nullptr && idx < BRACE_ANSWERS; idx++)
    {
-      return(memo->brace);
+      if (  answers[idx].from != nullptr
+         && answers[idx].generation == generation
+         && answers[idx].in_pp == in_pp)
+      {
+         usable[usable_cnt++] = &answers[idx];
+      }
    }
-   chunk_t *found = nullptr;
-   chunk_t *stop  = nullptr;
+   chunk_t        *found = nullptr;
+   brace_answer_t *hit   = nullptr;
 
-   for (chunk_t *tmp = chunk_get_prev(pc); tmp != nullptr; tmp = chunk_get_prev(tmp))
+   for (chunk_t *tmp = chunk_get_prev(pc); tmp != nullptr && hit == nullptr; tmp = chunk_get_prev(tmp))
    {
       if (  tmp->level == target
          && chunk_is_token(tmp, CT_BRACE_OPEN))
       {
          found = tmp;
-         stop  = tmp;
          break;
       }
 
@@ -172,27 +164,48 @@ chunk_t *enclosing_brace_open(chunk_t *pc)
       if (  tmp->level < target
          && tmp->flags.test(PCF_IN_PREPROC) == in_pp)
       {
-         stop = tmp;
          break;
       }
 
-      if (  use_memo
-         && tmp == memo->hi)
+      for (std::size_t idx = 0; idx < usable_cnt; idx++)
       {
-         found = memo->brace;
-         stop  = memo->lo;
-         break;
+         if (tmp == usable[idx]->from)
+         {
+            hit   = usable[idx];
+            found = hit->brace;
+            break;
+         }
       }
    }
 
-   if (memo != nullptr)
+   if (answers != nullptr)
    {
-      memo->generation = generation;
-      memo->valid      = true;
-      memo->in_pp      = in_pp;
-      memo->lo         = stop;
-      memo->hi         = pc;
-      memo->brace      = found;
+      brace_answer_t *slot = hit;
+
+      if (slot == nullptr)
+      {
+         // the answer used least recently, or one no longer valid
+         slot = &answers[0];
+
+         for (std::size_t idx = 0; idx < BRACE_ANSWERS; idx++)
+         {
+            if (answers[idx].generation != generation)
+            {
+               slot = &answers[idx];
+               break;
+            }
+
+            if (answers[idx].last_used < slot->last_used)
+            {
+               slot = &answers[idx];
+            }
+         }
+      }
+      slot->generation = generation;
+      slot->last_used  = ++g_brace_answer_clock;
+      slot->in_pp      = in_pp;
+      slot->from       = pc;
+      slot->brace      = found;
    }
    return(found);
 }

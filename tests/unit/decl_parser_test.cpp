@@ -81,6 +81,24 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "A", 0, CT_NONE, CT_NONE, PCF_IN_ENUM, VBOTH },
            { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
         } },
+      { "an enum-typed bit field", LANG_CPP, "struct T { enum Color c : 2; };\n",
+        {
+           { "Color", 0, CT_TYPE, CT_ENUM, PCF_VAR_TYPE, PCF_INCOMPLETE },
+           { "c", 0, CT_WORD, CT_NONE, VBOTH, PCF_INCOMPLETE },
+           { ":", 0, CT_BIT_COLON, CT_NONE, NOF, NOF },
+           { "2", 0, CT_NUMBER, CT_NONE, NOF, NOF },
+        } },
+      { "an anonymous enum with a base", LANG_CPP, "enum : long { A };\n",
+        {
+           { ":", 0, CT_BIT_COLON, CT_ENUM, NOF, NOF },
+           { "long", 0, CT_TYPE, CT_BIT_COLON, NOF, NOF },
+        } },
+      { "scoped enum with a base", LANG_CPP, "enum class E : short { A };\n",
+        {
+           { ":", 0, CT_BIT_COLON, CT_ENUM, NOF, NOF },
+           { "short", 0, CT_TYPE, CT_BIT_COLON, NOF, NOF },
+           { "E", 0, CT_TYPE, CT_ENUM, NOF, NOF },
+        } },
       { "scoped enum", LANG_CPP, "enum class Color { Red };\n",
         {
            { "Color", 0, CT_TYPE, CT_ENUM, NOF, NOF },
@@ -151,6 +169,10 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "p", 0, CT_WORD, CT_NONE, NOF, VBOTH },
            { ";", 1, CT_SEMICOLON, CT_STRUCT, NOF, NOF },
         } },
+      { "a colon of a conditional at the keyword's level", LANG_CPP, "struct S x, y ? a : b;\n",
+        {
+           { ":", 0, CT_COND_COLON, CT_NONE, NOF, NOF },
+        } },
       { "a struct in a cast is left alone", LANG_C, "void f(void) { g((struct S *)p); }\n",
         {
            { "struct", 0, CT_STRUCT, CT_C_CAST, NOF, PCF_INCOMPLETE },
@@ -167,6 +189,34 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "J", 0, CT_NONE, CT_NONE, PCF_IN_CLASS_BASE | VDEF, V1ST },
            { "A", 0, CT_TYPE, CT_CLASS, NOF, PCF_IN_CLASS_BASE },
         } },
+      { "Java class with a superclass", LANG_JAVA, "class A extends B { A() { } }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+           { "A", 1, CT_FUNC_CLASS_DEF, CT_NONE, NOF, NOF },
+        } },
+      { "Java generic class with a generic superclass", LANG_JAVA, "class A<T> extends B<T> { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+           { "<", 0, CT_ANGLE_OPEN, CT_TEMPLATE, NOF, NOF },
+        } },
+      { "Java class with a generic superclass", LANG_JAVA, "class A extends B<T> { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+        } },
+      { "Java sealed interface with permitted classes", LANG_JAVA,
+        "sealed interface D extends C permits E, F { }\n",
+        {
+           { "D", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "{", 0, CT_BRACE_OPEN, CT_CLASS, NOF, NOF },
+        } },
+      { "ECMAScript class with a superclass", LANG_ECMA, "class A extends B { }\n",
+        {
+           { "A", 0, CT_TYPE, CT_CLASS, NOF, NOF },
+           { "B", 0, CT_WORD, CT_NONE, NOF, NOF },
+        } },
       { "C# where clause", LANG_CS, "class C<T> where T : class { }\n",
         {
            { "where", 0, CT_WHERE_SPEC, CT_CLASS, PCF_IN_WHERE_SPEC, NOF },
@@ -175,6 +225,14 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "<", 0, CT_ANGLE_OPEN, CT_TEMPLATE, NOF, NOF },
            { "C", 0, CT_TYPE, CT_CLASS, NOF, NOF },
            { "{", 0, CT_BRACE_OPEN, CT_CLASS, NOF, PCF_IN_WHERE_SPEC },
+        } },
+      { "C# base list before a where clause", LANG_CS, "class C<T> : Base, IFoo where T : class { }\n",
+        {
+           { "Base", 0, CT_WORD, CT_NONE, PCF_IN_CLASS_BASE | VBOTH, NOF },
+           { "IFoo", 0, CT_WORD, CT_NONE, PCF_IN_CLASS_BASE | VDEF, V1ST },
+           { "where", 0, CT_WHERE_SPEC, CT_CLASS, PCF_IN_WHERE_SPEC, PCF_IN_CLASS_BASE },
+           { "class", 1, CT_WORD, CT_NONE, PCF_IN_WHERE_SPEC, PCF_IN_CLASS_BASE | VBOTH | PCF_LVALUE },
+           { ":", 1, CT_WHERE_COLON, CT_CLASS, NOF, NOF },
         } },
       { "D enum body", LANG_D, "enum E { A, B }\nint x;\n",
         {

@@ -277,15 +277,19 @@ const OptionCase option_cases[] =
         "extern \"C\" int x;\n"
         "#endif\n"
         "int z;\n" },
+   // the closing brace on a line of its own, where the line break after
+   // the opening brace puts it anyway
    { "pp_indent_brace", "false", "true", binding::LANGUAGE_C, { "pp_if_indent_code=true" },
         "#if A\n"
         "int a[] = {\n"
-        "1 };\n"
+        "1\n"
+        "};\n"
         "#endif\n"
         "int z;\n",
         "#if A\n"
         "int a[] = {\n"
-        "    1 };\n"
+        "    1\n"
+        "};\n"
         "#endif\n"
         "int z;\n" },
    { "pp_indent_func_def", "false", "true", binding::LANGUAGE_C, { "pp_if_indent_code=true", "pp_indent_brace=true" },

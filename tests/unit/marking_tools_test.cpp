@@ -464,10 +464,17 @@ TEST_F(MarkingToolsTest, EnclosingBraceGivesTheSameAnswerInAnyOrder)
 
       ASSERT_EQ(where(enclosing_brace_open(pc)), where(brace_searched_afresh(pc))) << where(pc);
    }
-   // after an edit of the list an earlier answer is not taken over
+}
+
+
+TEST_F(MarkingToolsTest, EnclosingBraceForgetsItsAnswersWhenTheListChanges)
+{
+   parse(LANG_CPP, "class C { int a; int b; };\n");
    chunk_t *a = find("a");
 
-   EXPECT_EQ(where(enclosing_brace_open(a)), where(find("{", 1)));
+   EXPECT_EQ(where(enclosing_brace_open(a)), where(find("{")));
+
+   // a brace put in before 'a': the walk from 'b' meets 'a' before it
    chunk_t brace;
 
    brace.type        = CT_BRACE_OPEN;
@@ -477,9 +484,9 @@ TEST_F(MarkingToolsTest, EnclosingBraceGivesTheSameAnswerInAnyOrder)
    brace.pp_level    = 0;
    brace.level       = a->level - 1;
    brace.brace_level = a->brace_level - 1;
-   chunk_t *added = chunk_add_before(&brace, find("int"));
+   chunk_t *added = chunk_add_before(&brace, find("int", 0));
 
-   EXPECT_EQ(enclosing_brace_open(a), added);
+   EXPECT_EQ(where(enclosing_brace_open(find("b"))), where(added));
 }
 
 } // namespace

@@ -290,9 +290,26 @@ TEST_F(TypeMarkingTest, VariableDefinitions)
            { "j", 0, CT_WORD, CT_NONE, VDEF, V1ST },
            { "i", 1, CT_WORD, CT_NONE, NOF, VBOTH },
         } },
+      { "range-based for header", LANG_CPP, "void f() { for (auto &v : list) { } }\n",
+        {
+           { "v", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+           { "&", 0, CT_BYREF, CT_NONE, NOF, NOF },
+           { "list", 0, CT_NONE, CT_NONE, NOF, VBOTH },
+        } },
+      { "Java array type", LANG_JAVA, "class A { int[] a, b; }\n",
+        {
+           { "a", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+           { "b", 0, CT_WORD, CT_NONE, VDEF, V1ST },
+        } },
       { "bit fields", LANG_C, "struct S { unsigned flags : 3, *p; };\n",
         {
            { "flags", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+        } },
+      { "a pointer declarator after a comma in a body", LANG_CPP, "class K { int x, *y; };\n",
+        {
+           { "x", 0, CT_WORD, CT_NONE, VBOTH, NOF },
+           { "*", 0, CT_PTR_TYPE, CT_NONE, NOF, PCF_VAR_TYPE },
+           { "y", 0, CT_WORD, CT_NONE, VDEF, V1ST },
         } },
       { "members of nested bodies", LANG_C, "struct S { int a, b; struct { int c; } n; };\n",
         {
