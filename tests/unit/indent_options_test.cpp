@@ -34,6 +34,28 @@ struct OptionCase
 
 const OptionCase option_cases[] =
 {
+   { "use_indent_func_call_param", "false", "true", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "foobar(a,\n"
+        "   b);\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    foobar(a,\n"
+        "   b);\n"
+        "}\n" },
+   { "use_indent_continue_only_once", "true", "false", binding::LANGUAGE_C, { "indent_continue=4" },
+        "void f()\n"
+        "{\n"
+        "int x = foo(1,\n"
+        "2);\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    int x = foo(1,\n"
+        "        2);\n"
+        "}\n" },
    { "indent_cpp_lambda_only_once", "true", "false", binding::LANGUAGE_CPP, { "indent_paren_open_brace=true" },
         "void f()\n"
         "{\n"
