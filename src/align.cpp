@@ -125,5 +125,7 @@ void align_all()
    {
       align_same_func_call_params();
    }
+   // the indentation pass that follows re-aligns only the groups met here
+   quick_align_again_keep_starts();
    quick_align_again();
 }

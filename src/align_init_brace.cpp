@@ -159,23 +159,24 @@ chunk_t *scan_ib_line(chunk_t *start)
 }
 
 
-void align_init_brace(chunk_t *start)
+namespace
 {
-   LOG_FUNC_ENTRY();
+//! Moves pc with the rest of its line to col.
+void place_at(chunk_t *pc, std::size_t col)
+{
+   reindent_line(pc, col);
+   chunk_flags_set(pc, PCF_WAS_ALIGNED);
+}
 
+
+//! Fills the column table from every row of the initialiser start opens.
+void build_table(chunk_t *start, chunk_t *first)
+{
    cpd.al_cnt         = 0;
    cpd.al_designators = false;
-   chunk_t *num_token = nullptr;   // a number waiting to be right-aligned
-   chunk_t *first     = chunk_get_next_ncnnl(start);
-   chunk_t *single    = scan_ib_line(first);
+   scan_ib_line(first);
 
-   if (  single == nullptr
-      || (  single->type == CT_BRACE_CLOSE
-         && single->parent_type == CT_ASSIGN))
-   {
-      return;   // the whole initialiser stands on one line
-   }
-   // Scan every row again: the table now holds what each column needs.
+   // Scan every row again: the table then holds what each column needs.
    chunk_t *pc = first;
 
    do
@@ -198,12 +199,17 @@ void align_init_brace(chunk_t *start)
       cpd.al[0].col = align_tab_column(cpd.al[0].col);
    }
    align_log_al(LALBR, start->orig_line);
+}
 
+
+//! Moves the tokens of every row to their columns.
+void place_rows(chunk_t *start)
+{
    log_rule_B("align_number_right");
-   const bool number_right = options::align_number_right();
-   std::size_t idx = 0;
-
-   pc = chunk_get_next(start);
+   const bool  number_right = options::align_number_right();
+   chunk_t     *num_token   = nullptr;   // a number waiting to be right-aligned
+   std::size_t idx          = 0;
+   chunk_t     *pc          = chunk_get_next(start);
 
    while (  pc != nullptr
          && pc->level > start->level)
@@ -241,8 +247,7 @@ void align_init_brace(chunk_t *start)
             // the number ends where the column token begins
             const long long d = static_cast<long long>(pc->column) - static_cast<long long>(num_token->column);
 
-            reindent_line(num_token, column_left_of(cpd.al[idx].col, d));
-            chunk_flags_set(num_token, PCF_WAS_ALIGNED);
+            place_at(num_token, column_left_of(cpd.al[idx].col, d));
             num_token = nullptr;
          }
          const bool last_col = (idx + 1 >= cpd.al_cnt);
@@ -261,15 +266,13 @@ void align_init_brace(chunk_t *start)
                }
                else
                {
-                  reindent_line(next, cpd.al[idx].col + cpd.al[idx].len);
-                  chunk_flags_set(next, PCF_WAS_ALIGNED);
+                  place_at(next, cpd.al[idx].col + cpd.al[idx].len);
                }
             }
          }
          else
          {
-            reindent_line(pc, cpd.al[idx].col);
-            chunk_flags_set(pc, PCF_WAS_ALIGNED);
+            place_at(pc, cpd.al[idx].col);
 
             if (  !last_col
                && number_right
@@ -284,4 +287,25 @@ void align_init_brace(chunk_t *start)
       }
       pc = chunk_get_next(pc);
    }
+}
+} // namespace
+
+
+void align_init_brace(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+
+   cpd.al_cnt         = 0;
+   cpd.al_designators = false;
+   chunk_t *first  = chunk_get_next_ncnnl(start);
+   chunk_t *single = scan_ib_line(first);
+
+   if (  single == nullptr
+      || (  single->type == CT_BRACE_CLOSE
+         && single->parent_type == CT_ASSIGN))
+   {
+      return;   // the whole initialiser stands on one line
+   }
+   build_table(start, first);
+   place_rows(start);
 }

@@ -10,6 +10,7 @@
 #include "log_rules.h"
 #include "logger.h"
 #include "options.h"
+#include "quick_align_again.h"
 #include "space.h"
 
 #include <algorithm>
@@ -350,6 +351,10 @@ void AlignStack::Flush()
             Flush();
             m_skip_first = true;
             return;
+         }
+         if (!pc->flags.test(PCF_ALIGN_START))
+         {
+            quick_align_again_forget_starts();
          }
          chunk_flags_set(pc, PCF_ALIGN_START);
          pc->align.right_align = m_right_align;

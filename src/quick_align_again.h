@@ -8,4 +8,14 @@
 //! Puts the items of every recorded alignment group back into one column.
 void quick_align_again();
 
+/**
+ * The next quick_align_again walks the whole list and keeps the group
+ * starts it meets, so that the one after it (at the end of the indentation
+ * pass, which neither adds nor deletes chunks) visits only those.
+ */
+void quick_align_again_keep_starts();
+
+//! A chunk became the start of a group: the kept starts no longer cover every group.
+void quick_align_again_forget_starts();
+
 #endif /* QUORVEL_QUICK_ALIGN_AGAIN_H_INCLUDED */

@@ -162,13 +162,6 @@ bool no_earlier_oc_intf_or_impl(const chunk_t *pc)
 }
 
 
-//! The chunk is one of the bracket kinds that open a paren group.
-inline bool is_paren_opener(const chunk_t *pc)
-{
-   return(chunk_is_paren_open(pc));
-}
-
-
 //! The left chunk calls something with the paren that follows.
 inline bool is_call_like(const chunk_t *first, const chunk_t *second)
 {
@@ -1443,7 +1436,7 @@ iarf_e do_space_brackets(chunk_t *first, chunk_t *second, int &min_sp)
 
    // 148
    if (  ft == CT_ATTRIBUTE
-      && is_paren_opener(second))
+      && chunk_is_paren_open(second))
    {
       SPACE_OPTION(sp_attribute_paren);
    }
@@ -2659,7 +2652,7 @@ iarf_e do_space_operators(chunk_t *first, chunk_t *second, int &min_sp)
 
    // 297
    if (  ft == CT_ANNOTATION
-      && is_paren_opener(second))
+      && chunk_is_paren_open(second))
    {
       SPACE_OPTION(sp_annotation_paren);
    }
@@ -3014,8 +3007,6 @@ void space_text()
    std::size_t column  = pc->column;
    chunk_t     *qt_end = nullptr;   // the closing paren of the SIGNAL/SLOT argument being spaced
 
-   pc->column_indent = pc->column;
-
    while (pc != nullptr)
    {
       // A SIGNAL/SLOT macro: its argument is spaced in Qt's compact form.
@@ -3085,12 +3076,6 @@ void space_text()
          // The first chunk of a line is placed by indentation; a chunk after
          // a multi-line comment keeps its column.
          column = next->column;
-
-         if (pc->type != CT_COMMENT_MULTI)
-         {
-            // Until indentation places it, a line is indented to its first chunk.
-            next->column_indent = next->column;
-         }
       }
       else
       {

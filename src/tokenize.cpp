@@ -388,6 +388,78 @@ int find_enable_marker_raw(const qvl_text &text, std::size_t start, std::size_t 
 
 
 /**
+ * While processing is off: the unformatted lines read so far end inside a
+ * block comment, so an enable marker on a later line stands in that
+ * comment. Processing is switched off only at the end of a comment or a
+ * directive, outside any comment, so each switch starts it false.
+ */
+bool g_off_in_block_comment = false;
+
+
+//! Switches processing off for a disabled region that starts now.
+void start_disabled_region()
+{
+   cpd.processing_disabled = true;
+   g_off_in_block_comment  = false;
+}
+
+
+/**
+ * Follows block comments through a piece of unformatted text: a '/' '*'
+ * outside a comment opens one, a '*' '/' inside closes it; a '//' comment
+ * ends the look at the line, and quoted text is passed over.
+ */
+void track_block_comments(const qvl_text &text)
+{
+   const std::size_t size = text.size();
+
+   for (std::size_t idx = 0; idx < size; idx++)
+   {
+      const int ch   = text[idx];
+      const int next = (idx + 1 < size) ? text[idx + 1] : 0;
+
+      if (g_off_in_block_comment)
+      {
+         if (  ch == '*'
+            && next == '/')
+         {
+            g_off_in_block_comment = false;
+            idx++;
+         }
+         continue;
+      }
+
+      if (ch == '/')
+      {
+         if (next == '/')
+         {
+            return;
+         }
+
+         if (next == '*')
+         {
+            g_off_in_block_comment = true;
+            idx++;
+         }
+         continue;
+      }
+
+      if (  ch == '"'
+         || ch == '\'')
+      {
+         for (idx++; idx < size && text[idx] != ch; idx++)
+         {
+            if (text[idx] == '\\')
+            {
+               idx++;
+            }
+         }
+      }
+   }
+}
+
+
+/**
  * Switches processing off or on after a comment was read, as the markers in
  * its text say.
  */
@@ -409,7 +481,7 @@ void check_processing_markers(const chunk_t &pc)
                log_fmt(LBCTRL, "%s(%d): Found '%s' on line %zu\n",
                        __func__, __LINE__, marker.c_str(), pc.orig_line);
             }
-            cpd.processing_disabled = true;
+            start_disabled_region();
          }
       }
    }
@@ -2006,11 +2078,46 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
    if (  !options::enable_processing_cmt().empty()
       && find_enable_marker_raw(pc.str, 0, match_len) < 0)
    {
+      track_block_comments(pc.str);
       set_type(pc, CT_IGNORED);
       return(true);
    }
    ctx.restore();
    empty_text(pc);
+
+   if (  g_off_in_block_comment
+      && !options::enable_processing_cmt().empty())
+   {
+      // The marker stands in a block comment that began on an earlier
+      // line: the rest of that comment stays unformatted, and processing
+      // is on again after it.
+      while (ctx.more())
+      {
+         const std::size_t ch = ctx.peek();
+
+         if (  ch == '*'
+            && ctx.peek(1) == '/')
+         {
+            take(ctx, pc);
+            take(ctx, pc);
+            break;
+         }
+
+         if (  ch == '\n'
+            || (  ch == '\r'
+               && ctx.peek(1) != '\n'))
+         {
+            pc.nl_count++;
+         }
+         take(ctx, pc);
+      }
+      LOG_FMT(LBCTRL, "%s(%d): Found the enable marker on line %zu\n",
+              __func__, __LINE__, pc.orig_line);
+      cpd.processing_disabled = false;
+      g_off_in_block_comment  = false;
+      set_type(pc, CT_IGNORED);
+      return(true);
+   }
 
    if (  is_space(ctx.peek())
       && !is_line_end(ctx.peek()))
@@ -2036,6 +2143,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
          // text of the line, which is written without a column of its own.
          ctx.restore();
          take_rest_of_line(ctx, pc);
+         track_block_comments(pc.str);
       }
       set_type(pc, CT_IGNORED);
       return(true);
@@ -2048,6 +2156,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
          return(true);
       }
       take_rest_of_line(ctx, pc);
+      track_block_comments(pc.str);
       set_type(pc, CT_IGNORED);
       return(true);
    }
@@ -2057,6 +2166,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
    {
       return(false);
    }
+   track_block_comments(pc.str);
    set_type(pc, CT_IGNORED);
    return(true);
 }
@@ -2826,7 +2936,7 @@ void track_directive(chunk_t *pc, bool line_start)
    if (pc->type == CT_PP_ASM)
    {
       LOG_FMT(LBCTRL, "Found a directive %s on line %zu\n", "#asm", pc->orig_line);
-      cpd.processing_disabled = true;
+      start_disabled_region();
    }
 
    if (cpd.directive_type != CT_NONE)
@@ -2843,7 +2953,7 @@ void track_directive(chunk_t *pc, bool line_start)
          && pc->str.startswith("asm", 0))
       {
          LOG_FMT(LBCTRL, "Found a pragma %s on line %zu\n", "asm", pc->orig_line);
-         cpd.processing_disabled = true;
+         start_disabled_region();
       }
 
       if (cpd.directive_type == CT_PREPROC)

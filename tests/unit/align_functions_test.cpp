@@ -334,6 +334,27 @@ INSTANTIATE_TEST_SUITE_P(
    case_name);
 
 
+// with the marking passes: which chunk of a function typedef is aligned
+const char *const fn_typedefs = "typedef int T;\ntypedef unsigned long U2;\ntypedef int (*cmp_t)(int);\n";
+
+INSTANTIATE_TEST_SUITE_P(
+   MarkedTypedefs, AlignFormatCases,
+   ::testing::Values(
+      AlignCase{ "typedef_func_0_apart", { { "align_typedef_span", "3" }, { "align_typedef_func", "0" } },
+                 fn_typedefs, {},
+                 "typedef int           T;\ntypedef unsigned long U2;\ntypedef int (*cmp_t)(int);\n" },
+      AlignCase{ "typedef_func_1_paren_with_the_types", { { "align_typedef_span", "3" }, { "align_typedef_func", "1" } },
+                 fn_typedefs, {},
+                 "typedef int           T;\ntypedef unsigned long U2;\ntypedef int           (*cmp_t)(int);\n" },
+      AlignCase{ "typedef_func_2_name_with_the_names", { { "align_typedef_span", "3" }, { "align_typedef_func", "2" }, { "align_typedef_star_style", "2" } },
+                 fn_typedefs, {},
+                 "typedef int           T;\ntypedef unsigned long U2;\ntypedef int         (*cmp_t)(int);\n" },
+      AlignCase{ "variable_names", { { "align_var_def_span", "1" } },
+                 "int a;\nlong bb;\n", {},
+                 "int  a;\nlong bb;\n" }),
+   case_name);
+
+
 const std::vector<Mark> oc_decl =
 {
    { "-", 0, CT_OC_SCOPE, NONE, CT_NONE }, { ":", 0, CT_OC_COLON, NONE, CT_NONE }, { ":", 1, CT_OC_COLON, NONE, CT_NONE },

@@ -3,6 +3,7 @@
  * pointer styles, right alignment, tab stops and re-alignment after lines
  * moved.
  */
+#include "align.h"
 #include "align_stack.h"
 #include "align_support.h"
 #include "indent.h"
@@ -331,6 +332,47 @@ TEST(AlignStackNames, StarStyleNames)
    EXPECT_STREQ("SS_INCLUDE", get_StarStyle_name(AlignStack::SS_INCLUDE));
    EXPECT_STREQ("SS_DANGLE", get_StarStyle_name(AlignStack::SS_DANGLE));
    EXPECT_STREQ("?????", get_StarStyle_name(static_cast<AlignStack::StarStyle>(7)));
+}
+
+} // namespace
+
+
+namespace
+{
+
+class ReAlignAfterAlignAll : public align_support::AlignTest
+{
+};
+
+
+TEST_F(ReAlignAfterAlignAll, IndentationMovesALineAndItsGroupFollows)
+{
+   options::align_var_def_span = 1;
+   load("int a;\nlong bb;\nchar c;\n");
+   at("a")->flags  |= align_support::var_1st();
+   at("bb")->flags |= align_support::var_1st();
+   at("c")->flags  |= align_support::var_1st();
+   align_all();
+   ASSERT_EQ("int  a;\nlong bb;\nchar c;\n", render());
+
+   // as the indentation pass does: the line moves, then the groups follow
+   reindent_line(at("long"), 5);
+   quick_align_again();
+   EXPECT_EQ("int      a;\n    long bb;\nchar     c;\n", render());
+
+   // a later re-alignment after the list changed walks it again
+   align_all();
+   chunk_t space;
+
+   space.type      = CT_SPACE;
+   space.orig_line = 1;
+   space.orig_col  = 1;
+   space.pp_level  = 0;
+   chunk_add_before(&space, at("int"));
+   reindent_line(at("char"), 3);
+   quick_align_again();
+   EXPECT_EQ(at("a")->column, at("c")->column);
+   EXPECT_EQ(at("bb")->column, at("c")->column);
 }
 
 } // namespace

@@ -277,15 +277,19 @@ const OptionCase option_cases[] =
         "extern \"C\" int x;\n"
         "#endif\n"
         "int z;\n" },
+   // the closing brace on a line of its own, where the line break after
+   // the opening brace puts it anyway
    { "pp_indent_brace", "false", "true", binding::LANGUAGE_C, { "pp_if_indent_code=true" },
         "#if A\n"
         "int a[] = {\n"
-        "1 };\n"
+        "1\n"
+        "};\n"
         "#endif\n"
         "int z;\n",
         "#if A\n"
         "int a[] = {\n"
-        "    1 };\n"
+        "    1\n"
+        "};\n"
         "#endif\n"
         "int z;\n" },
    { "pp_indent_func_def", "false", "true", binding::LANGUAGE_C, { "pp_if_indent_code=true", "pp_indent_brace=true" },
@@ -1534,6 +1538,57 @@ const LayoutCase layout_cases[] =
         "class A\n"
         "{\n"
         "}\n" },
+   { "a brace with nothing after it is still indented from", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "if (a)\n"
+        "{",
+        "void f()\n"
+        "{\n"
+        "    if (a)\n"
+        "    {" },
+   { "a negative directive indent never goes left of the edge", binding::LANGUAGE_C, { "pp_indent_at_level=true", "pp_indent_if=-16" },
+        "void f()\n"
+        "{\n"
+        "#if A\n"
+        "a();\n"
+        "#endif\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "#if A\n"
+        "    a();\n"
+        "#endif\n"
+        "}\n" },
+   { "closing parens that end the file keep the column before them", binding::LANGUAGE_C, { "indent_paren_close=2" },
+        "int x = f(g(1,\n"
+        "2\n"
+        "))",
+        "int x = f(g(1,\n"
+        "            2\n"
+        "          ))" },
+   { "a paren without code after it indents its contents one level", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "x = g(\n"
+        "a,\n"
+        "b);\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    x = g(\n"
+        "        a,\n"
+        "        b);\n"
+        "}\n" },
+   { "continued define lines start one level in", binding::LANGUAGE_C, {  },
+        "#define X(a) \\\n"
+        "a + \\\n"
+        "b\n"
+        "int y;\n",
+        "#define X(a) \\\n"
+        "    a + \\\n"
+        "    b\n"
+        "int y;\n" },
 };
 
 

@@ -10,6 +10,7 @@
 #include "logger.h"
 #include "options.h"
 #include "options_for_QT.h"
+#include "space.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -414,6 +415,141 @@ TEST(IndentPassDeathTest, DeepNestingHasNoFixedLimit)
    EXPECT_EQ(0, cpd.error_count);
    EXPECT_EQ(1u, chunk_get_prev_type(chunk_get_tail(), CT_BRACE_CLOSE, -1)->column);
    test_support::clear_chunk_list();
+}
+
+} // namespace
+
+
+namespace
+{
+
+/**
+ * Rules that read what marking settles, shown on lists whose marks the test
+ * sets itself: the text is tokenized and its brackets settled, mark() types
+ * the chunks, then the spacing and indentation passes run.
+ */
+class IndentMarked : public IndentMovers
+{
+protected:
+   template<typename Mark>
+   void indent(const std::string &text, Mark mark)
+   {
+      test_support::tokenize_text(LANG_CPP, text);
+      tokenize_cleanup();
+      brace_cleanup();
+      mark();
+      space_text();
+      indent_text();
+   }
+
+
+   void SetUp() override
+   {
+      IndentMovers::SetUp();
+      options::indent_columns   = 4u;
+      options::indent_with_tabs = 0u;
+   }
+};
+
+
+TEST_F(IndentMarked, LabelsGoToTheirColumnAndTheStatementAfterThemToTheBody)
+{
+   struct Case
+   {
+      int         label;
+      std::size_t label_col;
+      std::size_t stmt_col;
+   };
+   const Case cases[] =
+   {
+      { 1,  1, 9 },   // column 1, and b() moves to the body as the label fits
+      { -2, 7, 12 },  // two columns left of the body; b() keeps its place
+      { -16, 0, 5 },  // never left of the edge
+   };
+
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(c.label);
+      options::indent_label = c.label;
+      indent("void f()\n{\nif (a)\n{\nfoo: b();\n}\n}\n", [] {
+         set_chunk_type(find_chunk("foo"), CT_LABEL);
+         set_chunk_type(find_chunk(":"), CT_LABEL_COLON);
+      });
+
+      EXPECT_EQ(c.label_col, find_chunk("foo")->column);
+      EXPECT_EQ(c.stmt_col, find_chunk("b")->column);
+   }
+}
+
+
+TEST_F(IndentMarked, TernaryPartsFollowTheQuestionMark)
+{
+   auto mark = [] {
+      set_chunk_type(find_chunk(":"), CT_COND_COLON);
+   };
+
+   options::indent_ternary_operator = 1u;
+   indent("void f()\n{\nx = a ? bb :\ncc;\n}\n", mark);
+   EXPECT_EQ(find_chunk("bb")->column, find_chunk("cc")->column);
+
+   options::indent_ternary_operator = 2u;
+   indent("void f()\n{\nx = a ? bb\n: cc;\n}\n", mark);
+   EXPECT_EQ(find_chunk("?")->column, find_chunk(":")->column);
+
+   options::indent_ternary_operator = 0u;
+   indent("void f()\n{\nx = a ? bb\n: cc;\n}\n", mark);
+   EXPECT_NE(find_chunk("?")->column, find_chunk(":")->column);
+}
+
+
+TEST_F(IndentMarked, CaseBracesMoveByTheirOptionButNeverLeftOfTheEdge)
+{
+   struct Case
+   {
+      int         shift;
+      std::size_t brace_col;
+      std::size_t body_col;
+   };
+   const Case cases[] =
+   {
+      { 0,   5, 9  },   // the brace under the case label
+      { 4,   9, 13 },
+      { -16, 0, 4  },   // floored at 0, not wrapped round
+   };
+
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(c.shift);
+      options::indent_case_brace = c.shift;
+      indent("void f()\n{\nswitch (a)\n{\ncase 1:\n{\nb();\n}\n}\n}\n", [] {
+         set_chunk_type(find_chunk("case"), CT_CASE);
+         set_chunk_type(find_chunk(":"), CT_CASE_COLON);
+         set_chunk_parent(find_chunk("{", 2), CT_CASE);
+      });
+
+      EXPECT_EQ(5u, find_chunk("case")->column);
+      EXPECT_EQ(c.brace_col, find_chunk("{", 2)->column);
+      EXPECT_EQ(c.body_col, find_chunk("b")->column);
+   }
+}
+
+
+TEST_F(IndentMarked, ContinuedDefinitionsLineUpWithTheFirstVariable)
+{
+   auto mark = [] {
+      set_chunk_type(find_chunk("int"), CT_TYPE);
+      find_chunk("a")->flags |= PCF_VAR_DEF;
+      find_chunk("a")->flags |= PCF_VAR_1ST;
+      find_chunk("b")->flags |= PCF_VAR_DEF;
+      find_chunk("c")->flags |= PCF_VAR_DEF;
+   };
+
+   indent("void f()\n{\nint a, b,\nc;\n}\n", mark);
+   EXPECT_EQ(find_chunk("a")->column, find_chunk("c")->column);
+
+   options::indent_var_def_cont = true;
+   indent("void f()\n{\nint a, b,\nc;\n}\n", mark);
+   EXPECT_EQ(9u, find_chunk("c")->column);   // one level past the body
 }
 
 } // namespace

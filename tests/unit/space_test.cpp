@@ -166,6 +166,43 @@ TEST_F(SpaceRules, FixedAnswersAndTables)
 }
 
 
+// The braces of a struct initialiser keep their input spacing; a struct
+// body follows the struct option.
+TEST_F(SpaceRules, StructInitialiserBracesKeepTheInput)
+{
+   chunk_t *eq    = add(CT_ASSIGN, "=", 1, 1);
+   chunk_t *open  = add(CT_BRACE_OPEN, "{", 1, 3, CT_STRUCT);
+   chunk_t *one   = add(CT_NUMBER, "1", 1, 5);
+   chunk_t *close = add(CT_BRACE_CLOSE, "}", 1, 7, CT_STRUCT);
+
+   set_option("sp_inside_braces_struct", "remove");
+   EXPECT_EQ(IARF_IGNORE, ask(open, one).first);
+   EXPECT_EQ(IARF_IGNORE, ask(one, close).first);
+
+   eq->type = CT_WORD;   // now the braces hold a struct body
+   EXPECT_EQ(IARF_REMOVE, ask(open, one).first);
+   EXPECT_EQ(IARF_REMOVE, ask(one, close).first);
+}
+
+
+// Inside a decltype an unset type-brace option leaves a type before a
+// braced list to the later rules.
+TEST_F(SpaceRules, TypeBeforeBracedListInsideDecltype)
+{
+   chunk_t *type  = add(CT_TYPE, "T", 1, 1, CT_DECLTYPE);
+   chunk_t *brace = add(CT_BRACE_OPEN, "{", 1, 3, CT_BRACED_INIT_LIST);
+
+   set_option("sp_after_type", "remove");
+   EXPECT_EQ(IARF_REMOVE, ask(type, brace).first);
+   set_option("sp_type_brace_init_lst", "force");
+   EXPECT_EQ(IARF_FORCE, ask(type, brace).first);
+
+   type->parent_type = CT_NONE;
+   set_option("sp_type_brace_init_lst", "ignore");
+   EXPECT_EQ(IARF_IGNORE, ask(type, brace).first);
+}
+
+
 TEST_F(SpaceRules, TablesShareNoPairAndMatchTheirSizes)
 {
    EXPECT_EQ(300u, add_space_table_size);
@@ -501,6 +538,15 @@ TEST_F(SpacePass, AddKeepsWiderGapsAndForceMakesOne)
    EXPECT_EQ("a = b;", spaced(LANG_C, "a  =  b;\n"));
    set_option("sp_assign", "remove");
    EXPECT_EQ("a=b;", spaced(LANG_C, "a  =  b;\n"));
+}
+
+
+// Additions keep their blanks while products lose theirs.
+TEST_F(SpacePass, AdditiveOperatorsApart)
+{
+   set_option("sp_arith", "remove");
+   set_option("sp_arith_additive", "force");
+   EXPECT_EQ("x = a + b*c - d;", spaced(LANG_C, "x = a+b * c-d;\n", "+=ARITH *=ARITH -=ARITH"));
 }
 
 

@@ -721,6 +721,34 @@ TEST_F(TokenizeTest, StateCarriesOverBetweenCalls)
 }
 
 
+TEST_F(TokenizeTest, EnableMarkerInABlockCommentOpenedOnAnEarlierLine)
+{
+   // the marker's line stands inside a comment that an unformatted line
+   // opened: the rest of that comment is unformatted text, then processing
+   // is on again
+   EXPECT_EQ("COMMENT /* *INDENT-OFF* */|NEWLINE|IGNORED x|NEWLINE|IGNORED /*|NEWLINE"
+             "|IGNORED  *INDENT-ON*\n */|NEWLINE|WORD y",
+             run(LANG_C, "/* *INDENT-OFF* */\nx\n/*\n *INDENT-ON*\n */\ny"));
+   EXPECT_FALSE(cpd.processing_disabled);
+
+   // an opener inside quotes or after '//', or one closed on its line,
+   // leaves the marker's line outside any comment: processing stays off
+   const char *const outside[] =
+   {
+      "/* *INDENT-OFF* */\nx = \"/*\";\n *INDENT-ON*\ny",
+      "/* *INDENT-OFF* */\nx; // /*\n *INDENT-ON*\ny",
+      "/* *INDENT-OFF* */\nx; /* a */\n *INDENT-ON*\ny",
+   };
+
+   for (const char *text : outside)
+   {
+      run(LANG_C, text);
+      EXPECT_TRUE(cpd.processing_disabled) << text;
+      cpd.processing_disabled = false;
+   }
+}
+
+
 TEST_F(TokenizeTest, DisabledRegionWithoutEnableMarker)
 {
    options::enable_processing_cmt = std::string();

@@ -1,0 +1,4 @@
+public:
+int x;
+protected:
+int y;

@@ -1,0 +1,2 @@
+public:
+int x; protected: int y;
