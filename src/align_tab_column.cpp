@@ -14,8 +14,12 @@ std::size_t align_tab_column(std::size_t col)
    {
       col = 1;
    }
+   const std::size_t tab = quorvel::options::output_tab_size();
 
-   if ((col % quorvel::options::output_tab_size()) != 1)
+   // With tabs one column wide every column is a tab stop: a column that
+   // moved right on each call would drift with every re-alignment.
+   if (  tab > 1
+      && (col % tab) != 1)
    {
       col = next_tab_column(col);
    }

@@ -145,15 +145,6 @@ void newlines_cleanup_angles();
  */
 void newlines_cleanup_braces(bool first);
 
-/**
- * A line break directly before pc (virtual braces before it passed over):
- * the newline already there, else a new one, counted as one change. Null
- * for a null pc and for a pc that starts the file (it begins a line).
- */
-chunk_t *newline_add_before(chunk_t *pc);
-
-//! Clears PCF_ONE_LINER on the whole run of one-liner chunks around pc.
-void undo_one_liner(chunk_t *pc);
 void newlines_cleanup_dup();
 void newlines_eat_start_end();
 void newlines_functions_remove_extra_blank_lines();

@@ -2739,10 +2739,15 @@ void add_func_header(c_token_t type, const file_mem &fm)
             break;
          }
 
+         // What ends the declaration before: a directive, a semicolon (a
+         // virtual one of Pawn too), a closing brace, or the '@end' of an
+         // Objective-C block (else the header would stand before '@end').
          if (  ref->level == pc->level
             && (  ref->flags.test(PCF_IN_PREPROC)
                || ref->type == CT_SEMICOLON
-               || ref->type == CT_BRACE_CLOSE))
+               || ref->type == CT_VSEMICOLON
+               || ref->type == CT_BRACE_CLOSE
+               || ref->type == CT_OC_END))
          {
             insert_ref = ref;
             break;

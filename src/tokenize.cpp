@@ -388,6 +388,78 @@ int find_enable_marker_raw(const qvl_text &text, std::size_t start, std::size_t 
 
 
 /**
+ * While processing is off: the unformatted lines read so far end inside a
+ * block comment, so an enable marker on a later line stands in that
+ * comment. Processing is switched off only at the end of a comment or a
+ * directive, outside any comment, so each switch starts it false.
+ */
+bool g_off_in_block_comment = false;
+
+
+//! Switches processing off for a disabled region that starts now.
+void start_disabled_region()
+{
+   cpd.processing_disabled = true;
+   g_off_in_block_comment  = false;
+}
+
+
+/**
+ * Follows block comments through a piece of unformatted text: a '/' '*'
+ * outside a comment opens one, a '*' '/' inside closes it; a '//' comment
+ * ends the look at the line, and quoted text is passed over.
+ */
+void track_block_comments(const qvl_text &text)
+{
+   const std::size_t size = text.size();
+
+   for (std::size_t idx = 0; idx < size; idx++)
+   {
+      const int ch   = text[idx];
+      const int next = (idx + 1 < size) ? text[idx + 1] : 0;
+
+      if (g_off_in_block_comment)
+      {
+         if (  ch == '*'
+            && next == '/')
+         {
+            g_off_in_block_comment = false;
+            idx++;
+         }
+         continue;
+      }
+
+      if (ch == '/')
+      {
+         if (next == '/')
+         {
+            return;
+         }
+
+         if (next == '*')
+         {
+            g_off_in_block_comment = true;
+            idx++;
+         }
+         continue;
+      }
+
+      if (  ch == '"'
+         || ch == '\'')
+      {
+         for (idx++; idx < size && text[idx] != ch; idx++)
+         {
+            if (text[idx] == '\\')
+            {
+               idx++;
+            }
+         }
+      }
+   }
+}
+
+
+/**
  * Switches processing off or on after a comment was read, as the markers in
  * its text say.
  */
@@ -409,7 +481,7 @@ void check_processing_markers(const chunk_t &pc)
                log_fmt(LBCTRL, "%s(%d): Found '%s' on line %zu\n",
                        __func__, __LINE__, marker.c_str(), pc.orig_line);
             }
-            cpd.processing_disabled = true;
+            start_disabled_region();
          }
       }
    }
@@ -437,10 +509,92 @@ void check_processing_markers(const chunk_t &pc)
  * C++, Objective-C) continue a comment so; elsewhere it ends at its line end,
  * or the code of the next line would be taken for comment text.
  */
+//! The languages whose preprocessor splices a line ending in a backslash to the next.
+bool lang_splices_lines()
+{
+   return(  lang_is(LANG_C | LANG_CPP | LANG_OC)
+         && !lang_is(LANG_CS));
+}
+
+
+/**
+ * The number of code points of the backslash-newline that starts `off` code
+ * points ahead (the backslash, the white space after it, the line end), 0
+ * when none starts there.
+ */
+std::size_t splice_len_at(const tok_ctx &ctx, std::size_t off)
+{
+   if (ctx.peek(off) != '\\')
+   {
+      return(0);
+   }
+   std::size_t at = off + 1;
+
+   while (  is_space(ctx.peek(at))
+         && !is_line_end(ctx.peek(at)))
+   {
+      at++;
+   }
+
+   if (ctx.peek(at) == '\n')
+   {
+      return(at + 1 - off);
+   }
+
+   if (ctx.peek(at) == '\r')
+   {
+      return(at + 1 - off + (ctx.peek(at + 1) == '\n' ? 1 : 0));
+   }
+   return(0);
+}
+
+
+/**
+ * The offset after the backslash-newlines that start `off` code points ahead
+ * (`off` itself when none does). Only the languages that splice lines have any.
+ */
+std::size_t skip_splices(const tok_ctx &ctx, std::size_t off)
+{
+   if (!lang_splices_lines())
+   {
+      return(off);
+   }
+
+   for (std::size_t len = splice_len_at(ctx, off); len > 0; len = splice_len_at(ctx, off))
+   {
+      off += len;
+   }
+   return(off);
+}
+
+
+/**
+ * Takes `count` code points of backslash-newlines that split a comment's
+ * opener or closer into the comment's text, raising its nl_count at each line
+ * end. Like every backslash-newline, their line ends are not counted in the
+ * run state's line-end counts.
+ */
+void take_splices(tok_ctx &ctx, chunk_t &pc, std::size_t count)
+{
+   for ( ; count > 0; count--)
+   {
+      const std::size_t ch = ctx.peek();
+
+      take(ctx, pc);
+
+      if (  ch == '\n'
+         || (  ch == '\r'
+            && ctx.peek() != '\n'))
+      {
+         pc.nl_count++;
+      }
+   }
+}
+
+
 void read_line_comment_rest(tok_ctx &ctx, chunk_t &pc)
 {
-   const bool backslash_continues = lang_is(LANG_C | LANG_CPP | LANG_OC)
-                                    && !lang_is(LANG_CS);
+   const bool backslash_continues = lang_splices_lines();
 
    while (true)
    {
@@ -520,18 +674,25 @@ void take_block_comment_char(tok_ctx &ctx, chunk_t &pc)
 
 bool parse_comment(tok_ctx &ctx, chunk_t &pc)
 {
-   const std::size_t second = ctx.peek(1);
+   if (ctx.peek() != '/')
+   {
+      return(false);
+   }
+   // A backslash-newline may stand between the two characters of the opener
+   // in the languages that splice lines: the compiler still sees a comment.
+   const std::size_t second_at = skip_splices(ctx, 1);
+   const std::size_t second    = ctx.peek(second_at);
 
-   if (  ctx.peek() != '/'
-      || (  second != '/'
-         && second != '*'
-         && (second != '+' || !lang_is(LANG_D))))
+   if (  second != '/'
+      && second != '*'
+      && (second != '+' || !lang_is(LANG_D)))
    {
       return(false);
    }
    ctx.save();
    empty_text(pc);
    take(ctx, pc);
+   take_splices(ctx, pc, second_at - 1);
    take(ctx, pc);
 
    if (second == '/')
@@ -576,15 +737,23 @@ bool parse_comment(tok_ctx &ctx, chunk_t &pc)
    }
    else
    {
-      set_type(pc, CT_COMMENT);
+      set_type(pc, (pc.nl_count > 0) ? CT_COMMENT_MULTI : CT_COMMENT);
 
       while (ctx.more())
       {
-         if (  ctx.peek() == '*'
-            && ctx.peek(1) == '/')
+         const std::size_t close_at = (ctx.peek() == '*') ? skip_splices(ctx, 1) : 0;
+
+         if (  close_at > 0
+            && ctx.peek(close_at) == '/')
          {
             take(ctx, pc);
+            take_splices(ctx, pc, close_at - 1);
             take(ctx, pc);
+
+            if (pc.nl_count > 0)
+            {
+               set_type(pc, CT_COMMENT_MULTI);
+            }
 
             // block comments separated only by blanks on one line make one chunk
             tok_info          after_close;
@@ -2006,11 +2175,46 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
    if (  !options::enable_processing_cmt().empty()
       && find_enable_marker_raw(pc.str, 0, match_len) < 0)
    {
+      track_block_comments(pc.str);
       set_type(pc, CT_IGNORED);
       return(true);
    }
    ctx.restore();
    empty_text(pc);
+
+   if (  g_off_in_block_comment
+      && !options::enable_processing_cmt().empty())
+   {
+      // The marker stands in a block comment that began on an earlier
+      // line: the rest of that comment stays unformatted, and processing
+      // is on again after it.
+      while (ctx.more())
+      {
+         const std::size_t ch = ctx.peek();
+
+         if (  ch == '*'
+            && ctx.peek(1) == '/')
+         {
+            take(ctx, pc);
+            take(ctx, pc);
+            break;
+         }
+
+         if (  ch == '\n'
+            || (  ch == '\r'
+               && ctx.peek(1) != '\n'))
+         {
+            pc.nl_count++;
+         }
+         take(ctx, pc);
+      }
+      LOG_FMT(LBCTRL, "%s(%d): Found the enable marker on line %zu\n",
+              __func__, __LINE__, pc.orig_line);
+      cpd.processing_disabled = false;
+      g_off_in_block_comment  = false;
+      set_type(pc, CT_IGNORED);
+      return(true);
+   }
 
    if (  is_space(ctx.peek())
       && !is_line_end(ctx.peek()))
@@ -2036,6 +2240,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
          // text of the line, which is written without a column of its own.
          ctx.restore();
          take_rest_of_line(ctx, pc);
+         track_block_comments(pc.str);
       }
       set_type(pc, CT_IGNORED);
       return(true);
@@ -2048,6 +2253,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
          return(true);
       }
       take_rest_of_line(ctx, pc);
+      track_block_comments(pc.str);
       set_type(pc, CT_IGNORED);
       return(true);
    }
@@ -2057,6 +2263,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
    {
       return(false);
    }
+   track_block_comments(pc.str);
    set_type(pc, CT_IGNORED);
    return(true);
 }
@@ -2102,7 +2309,8 @@ bool parse_directive_body(tok_ctx &ctx, chunk_t &pc)
       }
 
       if (  ch == '/'
-         && (ctx.peek(1) == '/' || ctx.peek(1) == '*'))
+         && (  ctx.peek(skip_splices(ctx, 1)) == '/'
+            || ctx.peek(skip_splices(ctx, 1)) == '*'))
       {
          break;
       }
@@ -2826,7 +3034,7 @@ void track_directive(chunk_t *pc, bool line_start)
    if (pc->type == CT_PP_ASM)
    {
       LOG_FMT(LBCTRL, "Found a directive %s on line %zu\n", "#asm", pc->orig_line);
-      cpd.processing_disabled = true;
+      start_disabled_region();
    }
 
    if (cpd.directive_type != CT_NONE)
@@ -2843,7 +3051,7 @@ void track_directive(chunk_t *pc, bool line_start)
          && pc->str.startswith("asm", 0))
       {
          LOG_FMT(LBCTRL, "Found a pragma %s on line %zu\n", "asm", pc->orig_line);
-         cpd.processing_disabled = true;
+         start_disabled_region();
       }
 
       if (cpd.directive_type == CT_PREPROC)

@@ -182,6 +182,13 @@ TEST(AlignTabColumn, RoundsToTheNextTabStop)
    EXPECT_EQ(9u, align_tab_column(5));
    EXPECT_EQ(9u, align_tab_column(9));
    EXPECT_EQ(17u, align_tab_column(10));
+   options::output_tab_size = 4;
+   EXPECT_EQ(5u, align_tab_column(2));
+   EXPECT_EQ(5u, align_tab_column(5));
+   // every column is a tab stop: nothing moves
+   options::output_tab_size = 1;
+   EXPECT_EQ(7u, align_tab_column(7));
+   EXPECT_EQ(1u, align_tab_column(0));
    options::output_tab_size.reset();
 }
 

@@ -416,6 +416,46 @@ TEST_F(SymbolMarkingTest, UsingStatementsInOneDirective)
 }
 
 
+// Every delegate of a statement passes the chunks before it through the type
+// maker again, so each one more star of a chain after a word becomes a pointer
+// type; a long run of delegates must give the same as a short one would.
+TEST_F(SymbolMarkingTest, DelegatesOfOneStatementRetypeStarChains)
+{
+   struct case_t
+   {
+      const char *code;
+      int        ptr_stars;        //!< how many of the three stars end as pointer types
+   };
+   const case_t cases[] = {
+      { "x = a * * * delegate(p);\n",                                   0 },
+      { "x = a * * * delegate(p) delegate(q);\n",                       1 },
+      { "x = a * * * delegate(p) delegate(q) delegate(r);\n",           2 },
+      { "x = a * * * delegate(p) delegate(q) delegate(r) delegate(s);\n", 3 },
+      { "x = a * * * delegate(p) delegate(q);\ny = delegate(r) delegate(s);\n", 1 },
+      { "x = 2 * * * delegate(p) delegate(q) delegate(r) delegate(s);\n", 0 },
+   };
+
+   for (const case_t &cs : cases)
+   {
+      SCOPED_TRACE(cs.code);
+      mark(LANG_CS, cs.code);
+      int ptr = 0;
+
+      for (std::size_t nth = 0; nth < 3; nth++)
+      {
+         ptr += (find_chunk("*", nth)->type == CT_PTR_TYPE) ? 1 : 0;
+      }
+      EXPECT_EQ(cs.ptr_stars, ptr);
+      EXPECT_EQ(CT_TYPE, find_chunk("x")->type);
+   }
+   // the first stars of the chain change first
+   mark(LANG_CS, "x = a * * * delegate(p) delegate(q) delegate(r);\n");
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*", 0)->type);
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*", 1)->type);
+   EXPECT_NE(CT_PTR_TYPE, find_chunk("*", 2)->type);
+}
+
+
 // Odd input never stops the pass: neighbours missing at the file's and the
 // directive's ends, unmatched brackets, one-token files, comments only.
 TEST_F(SymbolMarkingTest, InputOfAnyShapeIsMarkedWithoutFault)

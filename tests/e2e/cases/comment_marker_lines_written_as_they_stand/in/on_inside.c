@@ -1,8 +1,8 @@
 /*
  *INDENT-OFF*
  */
-int   a;
+int   a;   
 /*
  *INDENT-ON*
  */
-int b;
+int b;   

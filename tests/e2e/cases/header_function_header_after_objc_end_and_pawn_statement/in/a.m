@@ -1,0 +1,5 @@
+@implementation Foo
+@end
+int add(int a)
+{
+}
