@@ -471,6 +471,7 @@ TEST_F(SymbolMarkingTest, InputOfAnyShapeIsMarkedWithoutFault)
       "int (", "int (&", "using x =", "a::b *", "x = [", "asm volatile (", "asm volatile (\"a\" ::",
       "extern \"C\"", "extern \"C\" 1 2", "@", "decltype(", "sizeof", "x = 2 * **",
       "invariant (", "T && x", "new []", "f() = 0", "delete [] *",
+      "x = new Foo() {{ init(); }", "f() {{ }",
    };
    const std::size_t langs[] = { LANG_C, LANG_CPP, LANG_D, LANG_CS, LANG_JAVA, LANG_OC, LANG_VALA, LANG_PAWN, LANG_ECMA };
 
