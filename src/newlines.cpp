@@ -626,9 +626,12 @@ void newline_del_between(chunk_t *start, chunk_t *end)
 
    // A brace is pulled up behind the parenthesis or keyword it belongs to,
    // also past a comment, but never out of a preprocessor conditional that
-   // stands between them.
+   // stands between them. A brace that follows directly is where it belongs:
+   // moving it would only re-place it by its current output column, which
+   // earlier passes may have left anywhere on the line.
    if (  !start_removed
       && !crosses_pp
+      && chunk_get_next(start) != end
       && chunk_is_str(end, "{", 1)
       && (  chunk_is_str(start, ")", 1)
          || chunk_is_token(start, CT_DO)

@@ -424,6 +424,27 @@ TEST_F(NewlinesTest, DeleteBetweenNeverPullsABraceOutOfAConditional)
 }
 
 
+TEST_F(NewlinesTest, DeleteBetweenLeavesABraceThatAlreadyFollowsWhereItStands)
+{
+   // earlier passes left the parenthesis at some other output column; a
+   // brace that already follows it keeps its input place, so the spacing
+   // pass later keeps the one blank of the input between them
+   parse("f(a) {\nb;\n}\n");
+   chunk_t *paren = find(")");
+   chunk_t *brace = find("{");
+
+   paren->column = 40;
+   brace->column = 6;
+   newline_del_between(paren, brace);
+
+   EXPECT_EQ(paren, chunk_get_prev(brace));
+   EXPECT_EQ(6u, brace->orig_col);
+   EXPECT_EQ(7u, brace->orig_col_end);
+   EXPECT_EQ(6u, brace->column);
+   EXPECT_EQ(0, cpd.changes);
+}
+
+
 TEST_F(NewlinesTest, DeleteBetweenDoesNothingAcrossPreprocessorStates)
 {
    parse("#define A x\ny;\n");
