@@ -2165,6 +2165,50 @@ const OptionCase g_file_cases[] =
 INSTANTIATE_TEST_SUITE_P(WholeFile, NewlineOptionTest, ::testing::ValuesIn(g_file_cases), case_name);
 
 
+TEST_F(NewlinesTest, ConstructorValueAlignmentFollowsItsThresholdAndGap)
+{
+   // packed behind their names, the parens of the two values stand three
+   // columns apart; their common column is the one that gap 0 and no
+   // threshold give
+   struct Case
+   {
+      int      thresh;
+      unsigned gap;
+      bool     aligned;
+      int      shift;     //!< columns right of the common column where the second paren ends
+   };
+   const Case cases[] =
+   {
+      { 0, 0, true,  0 },
+      { 3, 0, true,  0 },   // just within the threshold
+      { 2, 0, false, 0 },   // one column too far: the first paren stays behind its name
+      { 0, 3, true,  2 },   // three blanks, not one, between the longer name and its paren
+   };
+   std::size_t common = 0;
+
+   for (const Case &c : cases)
+   {
+      test_support::reset_all_options();
+      options::align_constr_value_span   = 1;
+      options::align_constr_value_thresh = c.thresh;
+      options::align_constr_value_gap    = c.gap;
+      parse("Foo() : m_a(1),\n        m_long(2) {}\n", LANG_CPP);
+      retype(":", CT_CONSTR_COLON);
+      retype("(", CT_FPAREN_OPEN, 1);
+      retype("(", CT_FPAREN_OPEN, 2);
+      newlines_class_colon_pos(CT_CONSTR_COLON);
+
+      if (common == 0)
+      {
+         common = nth("(", 2)->column;
+      }
+      EXPECT_EQ(c.aligned, nth("(", 1)->column == nth("(", 2)->column) << "thresh " << c.thresh << " gap " << c.gap;
+      EXPECT_EQ(static_cast<int>(common) + c.shift, static_cast<int>(nth("(", 2)->column))
+         << "thresh " << c.thresh << " gap " << c.gap;
+   }
+}
+
+
 TEST_F(NewlinesTest, OperatorsNeverMovePastCommentsBlankLinesOrDirectives)
 {
    const char *const texts[] =
