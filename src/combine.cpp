@@ -1939,9 +1939,9 @@ void remove_return_parens(chunk_t *open, chunk_t *close, chunk_t *after)
 /**
  * The chunk that ends the value of the 'return' ret whose value starts at
  * first: a semicolon at ret's level or, in a directive, the directive's
- * end. Sets done and answers the chunk the walk goes on at when no parens
- * may be added (a lower level comes first: done is true), or answers null
- * at the end of the list.
+ * end. When a lower level comes first (a '}' before any ';') no parens
+ * may be added: no_parens is set and that chunk is answered. Null at the
+ * end of the list.
  */
 chunk_t *return_value_end(chunk_t *ret, chunk_t *first, bool &no_parens)
 {
@@ -2864,9 +2864,12 @@ void sort_oc_property_attributes(chunk_t *po)
    std::vector<attribute_t> groups[group_count];
    chunk_t                  *pc = chunk_get_next(po);
 
+   const bool in_pp = po->flags.test(PCF_IN_PREPROC);
+
    for ( ; pc != nullptr && chunk_is_not_token(pc, CT_PAREN_CLOSE); pc = chunk_get_next(pc))
    {
-      if (  chunk_is_semicolon(pc)
+      if (  pc->flags.test(PCF_IN_PREPROC) != in_pp
+         || chunk_is_semicolon(pc)
          || chunk_is_token(pc, CT_BRACE_OPEN)
          || chunk_is_token(pc, CT_BRACE_CLOSE)
          || chunk_is_paren_open(pc))
@@ -2980,27 +2983,31 @@ void sort_oc_property_attributes(chunk_t *po)
       return;
    }
    // the trailing comma, the old commas and the line breaks go; comments
-   // stay, a '//' one keeps the line end that closes it
-   bool keep_nl = false;
+   // stay, moved behind the last attribute, a '//' one with the line end
+   // that closes it
+   std::vector<chunk_t *> rest;
 
-   for (chunk_t *tmp = ins; tmp != nullptr && tmp != pclose; )
+   for (chunk_t *tmp = ins; tmp != nullptr && tmp != pclose; tmp = chunk_get_next(tmp))
    {
-      chunk_t *next = chunk_get_next(tmp);
+      rest.push_back(tmp);
+   }
+   chunk_t *anchor  = chunk_get_prev(ins);
+   bool    keep_nl  = false;
 
-      if (chunk_is_comment(tmp))
+   for (chunk_t *tmp : rest)
+   {
+      if (  chunk_is_comment(tmp)
+         || (  keep_nl
+            && chunk_is_newline(tmp)))
       {
          keep_nl = chunk_is_token(tmp, CT_COMMENT_CPP);
-      }
-      else if (  chunk_is_newline(tmp)
-              && keep_nl)
-      {
-         keep_nl = false;
+         chunk_move_after(tmp, anchor);
+         anchor = tmp;
       }
       else
       {
          chunk_del(tmp);
       }
-      tmp = next;
    }
 } // sort_oc_property_attributes
 
