@@ -1242,7 +1242,11 @@ bool mark_function_type(chunk_t *pc)
 nogo_exit:
    tmp = decl_next(pc);
 
-   if (chunk_is_paren_open(tmp))
+   // A declarator that function detection took for a function pointer
+   // already ('int (*cb)(int)' as a parameter) keeps its parameter list.
+   if (  chunk_is_paren_open(tmp)
+      && get_chunk_parent_type(pc) != CT_FUNC_VAR
+      && get_chunk_parent_type(pc) != CT_FUNC_TYPE)
    {
       LOG_FMT(LFTYPE, "%s(%d): setting FUNC_CALL on orig_line %zu, orig_col %zu\n",
               __func__, __LINE__, tmp->orig_line, tmp->orig_col);
