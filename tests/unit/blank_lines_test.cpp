@@ -1775,6 +1775,80 @@ const BlankCase g_cases[] =
      "\n"
      "int a;\n",
      "nl_start_of_file_min=1" },
+   // a directive body splits only with nl_define_macro; a brace after a
+   // blank line keeps the blank line; a long body makes the whole chain braced
+   { "nl_define_macro", "true", "false", LANG_C,
+     "#define M x = 1; if (a) b()\n",
+     "#define M x = 1; \\\n"
+     "   if (a) b()\n",
+     "#define M x = 1; if (a) b()\n",
+     "nl_before_if=add" },
+   { "mod_full_brace_if", "remove", "ignore", LANG_C,
+     "void f(void)\n"
+     "{\n"
+     "   x();\n"
+     "\n"
+     "   if (a)\n"
+     "\n"
+     "   {\n"
+     "      b();\n"
+     "   }\n"
+     "\n"
+     "   c();\n"
+     "}\n",
+     "void f(void)\n"
+     "{\n"
+     "   x();\n"
+     "\n"
+     "   if (a)\n"
+     "\n"
+     "      b();\n"
+     "\n"
+     "   c();\n"
+     "}\n",
+     "void f(void)\n"
+     "{\n"
+     "   x();\n"
+     "\n"
+     "   if (a)\n"
+     "\n"
+     "   {\n"
+     "      b();\n"
+     "   }\n"
+     "\n"
+     "   c();\n"
+     "}\n" },
+   { "mod_full_brace_nl", "2", "0", LANG_C,
+     "void f(void)\n"
+     "{\n"
+     "   if (a)\n"
+     "      b(1,\n"
+     "        2,\n"
+     "        3);\n"
+     "   else\n"
+     "      c();\n"
+     "}\n",
+     "void f(void)\n"
+     "{\n"
+     "   if (a) {\n"
+     "      b(1,\n"
+     "        2,\n"
+     "        3);\n"
+     "   }\n"
+     "   else{\n"
+     "      c();\n"
+     "   }\n"
+     "}\n",
+     "void f(void)\n"
+     "{\n"
+     "   if (a)\n"
+     "      b(1,\n"
+     "        2,\n"
+     "        3);\n"
+     "   else\n"
+     "      c();\n"
+     "}\n",
+     "mod_full_brace_if_chain=true" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, BlankLineOptionTest, ::testing::ValuesIn(g_cases), case_name);
