@@ -1010,11 +1010,11 @@ const BlankCase g_cases[] =
      "- (void)f;\n"
      "@end\n",
      "@interface A\n"
-     "-(void)f;\n"
+     "- (void)f;\n"
      "\n"
      "@end\n",
      "@interface A\n"
-     "-(void)f;\n"
+     "- (void)f;\n"
      "@end\n" },
    { "nl_oc_before_implementation", "add", "ignore", LANG_OC,
      "int a;\n"
