@@ -2783,8 +2783,11 @@ static void newlines_brace_close(chunk_t *pc)
    {
       chunk_t *n = chunk_get_next(pc);
 
+      // a virtual semicolon (D and Pawn put one after some closing braces)
+      // ends the statement like a real one: a newline before it would leave
+      // it on a line of its own, one more blank line on every run
       if (  n != nullptr
-         && !chunk_is_token(n, CT_SEMICOLON)
+         && !chunk_is_semicolon(n)
          && !chunk_is_token(n, CT_COMMA)
          && !chunk_is_token(n, CT_SPAREN_CLOSE)
          && !chunk_is_token(n, CT_SQUARE_CLOSE)
