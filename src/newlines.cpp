@@ -2908,8 +2908,23 @@ static void newlines_vbrace_close(chunk_t *pc)
 {
    log_rule_B("nl_after_vbrace_close");
 
-   if (  options::nl_after_vbrace_close()
-      && !chunk_is_newline(chunk_get_next_nc(pc)))
+   if (!options::nl_after_vbrace_close())
+   {
+      return;
+   }
+   // The virtual braces of nested unbraced bodies close together: when only
+   // they stand between pc and a line break, the line ends there already. A
+   // newline between them would stand on a line of its own, one more blank
+   // line on every run.
+   chunk_t *next = chunk_get_next_nc(pc);
+
+   while (chunk_is_token(next, CT_VBRACE_CLOSE))
+   {
+      next = chunk_get_next_nc(next);
+   }
+
+   if (  next != nullptr
+      && !chunk_is_newline(next))
    {
       newline_iarf(pc, IARF_ADD);
    }

@@ -1287,6 +1287,11 @@ const OptionCase g_brace_cases[] =
      "if (a)\nb; c;\n",
      "if ( a )\nb ;\nc ;\n",
      "if ( a )\nb ; c ;\n" },
+   // nested bodies close together: the line ends once, no empty line between their braces
+   { "nl_after_vbrace_close", "true", "false", LANG_CPP,
+     "for (;;)\nif (a)\nb;\nc;\nfor (;;) if (a) b; c;\n",
+     "for ( ; ; )\nif ( a )\nb ;\nc ;\nfor ( ; ; ) if ( a ) b ;\nc ;\n",
+     "for ( ; ; )\nif ( a )\nb ;\nc ;\nfor ( ; ; ) if ( a ) b ; c ;\n" },
    { "nl_create_if_one_liner", "true", "false", LANG_CPP,
      "if (a)\nb;\n",
      "if ( a ) b ;\n",
