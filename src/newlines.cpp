@@ -3182,10 +3182,26 @@ static void newlines_namespace_keyword(chunk_t *pc)
 //! '[' of an assigned array literal: line breaks after '=' and '[' and before ']'.
 static void newlines_square_assign(chunk_t *pc)
 {
-   if (  get_chunk_parent_type(pc) != CT_ASSIGN
-      || pc->flags.test(PCF_ONE_LINER))
+   if (get_chunk_parent_type(pc) != CT_ASSIGN)
    {
       return;
+   }
+
+   if (pc->flags.test(PCF_ONE_LINER))
+   {
+      // The brackets were marked when the value stood on one line. Once a
+      // line break went in (a comma position rule), the value spans lines as
+      // it will in the next run, so it is handled as that run would.
+      chunk_t *close = chunk_skip_to_match(pc);
+
+      if (  close == nullptr
+         || close == pc
+         || are_chunks_in_same_line(pc, close))
+      {
+         return;
+      }
+      chunk_flags_clr(pc, PCF_ONE_LINER);
+      chunk_flags_clr(close, PCF_ONE_LINER);
    }
    log_rule_B("nl_assign_square");
    newline_iarf(chunk_get_prev_ncnnlni(pc), options::nl_assign_square());

@@ -1531,6 +1531,21 @@ const OptionCase g_token_cases[] =
      "x = [\n1 ,\n2\n] ;\n",
      "x = [ 1 ,\n2 ] ;\n", nullptr,
      [] { parent_of("[", CT_ASSIGN); } },
+   // a value marked as written on one line that a comma rule breaks is
+   // handled as the next run would handle it, so the output settles
+   { "nl_after_square_assign", "force", "ignore", LANG_D,
+     "x = [1, 2];\ny = [3];\n",
+     "x = [\n1 ,\n2\n] ;\ny = [ 3 ] ;\n",
+     "x = [ 1 ,\n2 ] ;\ny = [ 3 ] ;\n", "pos_comma=trail_force",
+     []
+     {
+        for (std::size_t n = 0; n < 2; ++n)
+        {
+           parent_of("[", CT_ASSIGN, n);
+           nth("[", n)->flags |= PCF_ONE_LINER;
+           chunk_skip_to_match(nth("[", n))->flags |= PCF_ONE_LINER;
+        }
+     } },
    { "nl_before_access_spec", "2", "0", LANG_CPP,
      "class C {\nint a; public:\nint b;\n};\n",
      "class C {\nint a ;\npublic :\nint b ;\n} ;\n",
