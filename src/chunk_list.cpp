@@ -503,13 +503,49 @@ void chunk_move_after(chunk_t *pc_in, chunk_t *ref)
       // moving a chunk behind itself would unlink it; there is nothing to do
       return;
    }
+   // Touching ref in the input (same line, no gap): the input place is
+   // already right.
+   bool placed = (  pc_in->orig_line == ref->orig_line
+                 && ref->orig_col_end != 0
+                 && pc_in->orig_col == ref->orig_col_end);
+
    g_cl.AddAfter(pc_in, ref);
    ++g_list_generation;
 
+   const std::size_t len   = pc_in->len();
+   const chunk_t     *after = pc_in->next;
+
+   // Otherwise the chunk crossed white space (a line break, a comment) to
+   // get here. Its input column is set beside its new neighbour, one blank
+   // away on the side it came over: an output column taken for an input
+   // column would make the input gap vanish, and the rules that keep the
+   // input gap would glue the chunk to its neighbour. Its input line stays:
+   // the passes that put line breaks back go by it.
+   if (  !placed
+      && !chunk_is_newline(ref)
+      && ref->orig_col_end != 0)
+   {
+      pc_in->orig_col = ref->orig_col_end + 1;
+      placed          = true;
+   }
+   else if (  !placed
+           && chunk_is_newline(ref)
+           && after != nullptr
+           && !chunk_is_newline(after)
+           && after->orig_col > len + 1)
+   {
+      pc_in->orig_col = after->orig_col - 1 - len;
+      placed          = true;
+   }
    // the column follows ref, as the spacing rules want it
-   pc_in->column       = ref->column + space_col_align(ref, pc_in);
-   pc_in->orig_col     = pc_in->column;
-   pc_in->orig_col_end = pc_in->orig_col + pc_in->len();
+   pc_in->column = ref->column + space_col_align(ref, pc_in);
+
+   if (!placed)
+   {
+      // no input place beside a neighbour: the chunk stands where it is written
+      pc_in->orig_col = pc_in->column;
+   }
+   pc_in->orig_col_end = pc_in->orig_col + len;
 }
 
 
