@@ -35,7 +35,7 @@ std::vector<std::vector<chunk_t *> > ib_rows;
 /**
  * Per column: its width was taken from a token that ends its line, which
  * says nothing of the blank after it; the next row that has a token there
- * gives the width instead.
+ * gives the width instead. Otherwise the widest row gives it.
  */
 std::vector<bool> ib_width_from_line_end;
 
@@ -168,9 +168,11 @@ chunk_t *scan_ib_line(chunk_t *start)
             }
 
             if (  idx < ib_width_from_line_end.size()
-               && ib_width_from_line_end[idx]
-               && !chunk_is_newline(next))
+               && !chunk_is_newline(next)
+               && (  ib_width_from_line_end[idx]
+                  || token_width > cpd.al[idx].len))
             {
+               // a blank that one row keeps after the token is kept in every row
                cpd.al[idx].len             = token_width;
                ib_width_from_line_end[idx] = false;
             }

@@ -813,6 +813,40 @@ struct IndentWalk
 };
 
 
+//! The stack depth and the top level's indent.
+void log_indent(const char *func, int line, const ParseFrame &frm)
+{
+   if (log_sev_on(LINDLINE))
+   {
+      LOG_FMT(LINDLINE, "%s(%d): frm.size() is %zu, indent is %zu\n",
+              func, line, frm.size(), frm.top().indent);
+   }
+}
+
+
+//! The stack depth and the indent of the level below the top.
+void log_prev_indent(const char *func, int line, const ParseFrame &frm)
+{
+   if (  log_sev_on(LINDLINE)
+      && frm.size() > 1)
+   {
+      LOG_FMT(LINDLINE, "%s(%d): frm.size() is %zu, prev indent is %zu\n",
+              func, line, frm.size(), frm.prev(1).indent);
+   }
+}
+
+
+//! The stack depth and the top level's working indent.
+void log_indent_tmp(const char *func, int line, const ParseFrame &frm)
+{
+   if (log_sev_on(LINDLINE))
+   {
+      LOG_FMT(LINDLINE, "%s(%d): frm.size() is %zu, indent_tmp is %zu\n",
+              func, line, frm.size(), frm.top().indent_tmp);
+   }
+}
+
+
 void log_indent_stack(const IndentWalk &w)
 {
    if (!log_sev_on(LINDPC))
@@ -1970,6 +2004,8 @@ bool open_brace(IndentWalk &w)
       }
    }
    w.top().brace_indent = w.indent_column;
+   log_indent(__func__, __LINE__, w.frm);
+   log_prev_indent(__func__, __LINE__, w.frm);
    return(true);
 }
 
@@ -2521,6 +2557,7 @@ bool level_paren(IndentWalk &w)
    }
    w.top().indent_tmp = w.top().indent;
    w.frm.paren_count++;
+   log_indent(__func__, __LINE__, w.frm);
    return(true);
 }
 
@@ -2664,6 +2701,7 @@ void level_assign(IndentWalk &w)
       w.top().indent = pc->column + pc->len() + 1;
    }
    w.top().indent_tmp = w.top().indent;
+   log_indent_tmp(__func__, __LINE__, w.frm);
 }
 
 

@@ -103,6 +103,13 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
         {
            { "Color", 0, CT_TYPE, CT_ENUM, NOF, NOF },
            { "Red", 0, CT_NONE, CT_NONE, PCF_IN_ENUM, NOF },
+           { "}", 0, CT_BRACE_CLOSE, CT_ENUM, NOF, NOF },
+        } },
+      { "enum struct", LANG_CPP, "enum struct Shade { Dark };\n",
+        {
+           { "Shade", 0, CT_TYPE, CT_ENUM, NOF, NOF },
+           { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
+           { "}", 0, CT_BRACE_CLOSE, CT_ENUM, NOF, NOF },
         } },
       { "base classes and constructors", LANG_CPP, "class C : public B<int>, D { C(); ~C(); };\n",
         {

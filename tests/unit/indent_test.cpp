@@ -675,3 +675,34 @@ TEST_F(IndentMarkedOc, BlockBodiesFollowTheChosenPartOfTheMessage)
 }
 
 } // namespace
+
+
+namespace
+{
+
+TEST_F(IndentMarkedOc, XcodeStyleFollowsTheKeywordOnlyWhenAnotherPartFollowsTheBlock)
+{
+   options::indent_oc_block_msg_xcode_style = true;
+   auto mark = [] {
+      set_chunk_type(find_chunk("go"), CT_OC_MSG_FUNC);
+      set_chunk_type(find_chunk(":"), CT_OC_COLON);
+      set_chunk_type(find_chunk("^"), CT_OC_BLOCK_CARET);
+      chunk_t *brace = find_chunk("{", 1);
+      set_chunk_parent(brace, CT_OC_BLOCK_EXPR);
+      brace->flags |= PCF_IN_OC_MSG;
+
+      if (chunk_t *done = find_chunk("done"))
+      {
+         set_chunk_type(done, CT_OC_MSG_NAME);
+         set_chunk_type(find_chunk(":", 1), CT_OC_COLON);
+      }
+   };
+
+   indent("void f()\n{\n[x go:^{\ny();\n} done:b];\n}\n", mark, LANG_OC);
+   EXPECT_EQ(find_chunk("go")->column + 4, find_chunk("y")->column);
+
+   indent("void f()\n{\n[x go:^{\ny();\n}];\n}\n", mark, LANG_OC);
+   EXPECT_EQ(find_chunk("[")->column + 4, find_chunk("y")->column);   // the line's first chunk
+}
+
+} // namespace
