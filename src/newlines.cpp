@@ -3136,9 +3136,9 @@ static void newlines_fparen_open(chunk_t *pc, bool first)
 
 /**
  * A namespace keyword that is not an alias: the line break before its brace.
- * A file-scoped namespace (C# "namespace X;") has no brace: its semicolon
- * comes first, and the braces after it belong to others. No brace and no
- * semicolon at all is fatal.
+ * A C# file-scoped namespace ("namespace X;") has no brace: its semicolon
+ * comes first, and the braces after it belong to others. Elsewhere a
+ * namespace without a brace is fatal.
  */
 static void newlines_namespace_keyword(chunk_t *pc)
 {
@@ -3158,7 +3158,8 @@ static void newlines_namespace_keyword(chunk_t *pc)
          continue;
       }
 
-      if (chunk_is_token(tmp, CT_SEMICOLON))
+      if (  chunk_is_token(tmp, CT_SEMICOLON)
+         && language_is_set(LANG_CS))
       {
          return;
       }
