@@ -367,6 +367,12 @@ TEST_F(ConstructMarkingTest, SqlDeclareSectionGoesOneLevelDeeper)
    EXPECT_EQ(0u, find_chunk("EXEC", 1)->level);
    EXPECT_EQ(0u, find_chunk("y")->level);
 
+   // a statement without its ';' ends at the next one, which is not deeper
+   mark(LANG_C, "int q;\nEXEC SQL BEGIN DECLARE SECTION\nEXEC SQL SELECT a;\nint x;\n");
+   EXPECT_STREQ("SQL_EXEC", get_token_name(find_chunk("EXEC", 1)->type));
+   EXPECT_STREQ("NONE", get_token_name(find_chunk("EXEC", 1)->parent_type));
+   EXPECT_EQ(0u, find_chunk("x")->level);
+
    // without its end everything after it is deeper
    mark(LANG_C, "int q;\nEXEC SQL BEGIN DECLARE SECTION;\nint x;\n");
    EXPECT_EQ(1u, find_chunk("x")->level);
