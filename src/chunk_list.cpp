@@ -496,33 +496,29 @@ void chunk_move_after(chunk_t *pc_in, chunk_t *ref)
       // moving a chunk behind itself would unlink it; there is nothing to do
       return;
    }
-   // Touching ref in the input (same line, no gap): the input place is
-   // already right.
-   bool placed = (  pc_in->orig_line == ref->orig_line
-                 && ref->orig_col_end != 0
-                 && pc_in->orig_col == ref->orig_col_end);
-
    g_cl.AddAfter(pc_in, ref);
    ++g_list_generation;
 
    const std::size_t len   = pc_in->len();
    const chunk_t     *after = pc_in->next;
+   bool              placed = false;
 
-   // Otherwise the chunk crossed white space (a line break, a comment) to
-   // get here. Its input column is set beside its new neighbour, one blank
-   // away on the side it came over: an output column taken for an input
-   // column would make the input gap vanish, and the rules that keep the
-   // input gap would glue the chunk to its neighbour. Its input line stays:
-   // the passes that put line breaks back go by it.
-   if (  !placed
-      && !chunk_is_newline(ref)
+   // The input column is set beside the new neighbour, so that the rules
+   // that keep the input gap keep the right one: taking the output column
+   // for the input column would make the gap vanish and glue the chunk to
+   // its neighbour. A chunk that stays on its input line (a run of chunks
+   // moved one by one) keeps the white space it had before it; one that
+   // crossed a line break gets one blank on the side it came over. Its input
+   // line stays: the passes that put line breaks back go by it.
+   if (  !chunk_is_newline(ref)
       && ref->orig_col_end != 0)
    {
-      pc_in->orig_col = ref->orig_col_end + 1;
+      const bool same_line = (pc_in->orig_line == ref->orig_line + ref->nl_count);
+
+      pc_in->orig_col = ref->orig_col_end + (same_line ? pc_in->orig_prev_sp : 1);
       placed          = true;
    }
-   else if (  !placed
-           && chunk_is_newline(ref)
+   else if (  chunk_is_newline(ref)
            && after != nullptr
            && !chunk_is_newline(after)
            && after->orig_col > len + 1)

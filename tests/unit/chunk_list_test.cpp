@@ -437,7 +437,8 @@ TEST_F(ChunkListTest, MoveAfterTakesColumnFromReference)
    chunk_t *b = add(CT_WORD, "be", 0, pcf_flags_t(), 1, 7);
    chunk_t *c = add(CT_WORD, "c", 0, pcf_flags_t(), 1, 10);
 
-   a->column = 5;
+   a->column       = 5;
+   c->orig_prev_sp = 1;   // the blank before "c" in the input
    chunk_move_after(c, a);
    EXPECT_EQ("alpha c be", list_text());
    EXPECT_EQ(11u, c->column);    // "alpha" at 5, then the input's blank
@@ -504,6 +505,25 @@ TEST_F(ChunkListTest, MovedChunkKeepsAnInputGapToTheNeighbourItCrossedTo)
       EXPECT_EQ(mc.op_line, op->orig_line) << mc.what << ": the input line stays";
       (void)b;
    }
+
+   // A run of chunks moved one by one keeps its own input gaps: "k=v" of
+   // "(c, k=v" moved behind the "(" still touches, with the blank "k" had.
+   test_support::clear_chunk_list();
+   chunk_t *open = add(CT_PAREN_OPEN, "(", 0, pcf_flags_t(), 1, 1);
+   add(CT_WORD, "c", 0, pcf_flags_t(), 1, 2);
+   add(CT_COMMA, ",", 0, pcf_flags_t(), 1, 3);
+   chunk_t *k = add(CT_WORD, "k", 0, pcf_flags_t(), 1, 5);
+   chunk_t *eq = add(CT_ASSIGN, "=", 0, pcf_flags_t(), 1, 6);
+   chunk_t *v = add(CT_WORD, "v", 0, pcf_flags_t(), 1, 7);
+
+   k->orig_prev_sp = 1;
+   chunk_move_after(k, open);
+   chunk_move_after(eq, k);
+   chunk_move_after(v, eq);
+   EXPECT_EQ("( k = v c ,", list_text());
+   EXPECT_EQ(open->orig_col_end + 1, k->orig_col);
+   EXPECT_EQ(k->orig_col_end, eq->orig_col);
+   EXPECT_EQ(eq->orig_col_end, v->orig_col);
 }
 
 
