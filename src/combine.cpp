@@ -2840,17 +2840,38 @@ void handle_oc_message_send(chunk_t *os)
 void handle_oc_available(chunk_t *pc)
 {
    LOG_FUNC_ENTRY();
+   // '@available(iOS 10, *)' up to its ')', over line breaks, which stay
+   // line breaks; without a ')' before the statement's end only the rest of
+   // the line is taken, so nothing beyond is retyped
+   const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
+   bool       whole = false;
 
-   // '@available(iOS 10, *)': up to its ')'; an unbalanced one ends at the
-   // line's or the statement's end, so nothing beyond is retyped
    for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
    {
-      if (  chunk_is_newline(tmp)
+      if (  tmp->flags.test(PCF_IN_PREPROC) != in_pp
          || chunk_is_semicolon(tmp)
          || chunk_is_token(tmp, CT_BRACE_OPEN)
          || chunk_is_token(tmp, CT_BRACE_CLOSE))
       {
          break;
+      }
+
+      if (chunk_is_token(tmp, CT_PAREN_CLOSE))
+      {
+         whole = true;
+         break;
+      }
+   }
+
+   for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
+   {
+      if (chunk_is_newline(tmp))
+      {
+         if (!whole)
+         {
+            break;
+         }
+         continue;
       }
       const bool was_close = chunk_is_token(tmp, CT_PAREN_CLOSE);
 
