@@ -1378,6 +1378,22 @@ bool assign_before_semicolon(chunk_t *pc)
 }
 
 
+/**
+ * The last look back for an attribute: where it started and what it found.
+ * A later look that reaches that chunk would see from there on what the
+ * earlier one saw, so a statement holding many words before stars is
+ * looked through once.
+ */
+struct attribute_look_t
+{
+   const chunk_t *from       = nullptr;
+   std::size_t   generation  = 0;
+   bool          found       = false;
+};
+
+attribute_look_t g_attribute_look;
+
+
 //! 51: whether an attribute lies between the last statement start and pc.
 bool attribute_in_statement(chunk_t *pc)
 {
@@ -1386,12 +1402,23 @@ bool attribute_in_statement(chunk_t *pc)
    {
       return(false);
    }
+   attribute_look_t  &look      = g_attribute_look;
+   const std::size_t generation = chunk_list_generation();
+   bool              found      = false;
 
    for (chunk_t *tmp = pc; tmp != nullptr; tmp = chunk_get_prev(tmp))
    {
+      if (  tmp == look.from
+         && look.generation == generation)
+      {
+         found = look.found;
+         break;
+      }
+
       if (chunk_is_token(tmp, CT_ATTRIBUTE))
       {
-         return(true);
+         found = true;
+         break;
       }
 
       if (tmp->flags.test(PCF_STMT_START))
@@ -1399,7 +1426,10 @@ bool attribute_in_statement(chunk_t *pc)
          break;
       }
    }
-   return(false);
+   look.from       = pc;
+   look.generation = generation;
+   look.found      = found;
+   return(found);
 }
 
 
@@ -1742,6 +1772,7 @@ void fix_symbols()
    cpd.stage = qvl_stage_e::FIX_SYMBOLS;
    g_assign_scan = assign_scan_t();
    g_delegate_walk.last = nullptr;
+   g_attribute_look     = attribute_look_t();
    g_delegate_walk.pending.clear();
 
    EnumStructUnionParser::forget_macro_names();
