@@ -1071,43 +1071,92 @@ static void move_case_break()
 }
 
 
-void do_braces()
+/**
+ * Marks both braces of a pair with nothing but comments and newlines between
+ * them PCF_EMPTY_BODY, and every chunk of a pair that closes on the line it
+ * opened PCF_ONE_LINER. One walk with a stack of the open pairs: a pair is a
+ * one-liner when no newline came between its braces.
+ */
+static void mark_empty_and_one_liner_bodies()
 {
-   LOG_FUNC_ENTRY();
-
-   // empty bodies and one-line bodies
-   for (chunk_t *pc = chunk_get_next_ncnnl(chunk_get_head()); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   struct open_t
    {
-      if (!chunk_is_opening_brace(pc))
+      chunk_t     *brace;
+      std::size_t line;                //!< number of newlines passed when it opened
+   };
+   std::vector<open_t> open;
+   std::size_t         lines = 0;
+
+   // the first chunk of the list is only the starting point
+   for (chunk_t *pc = chunk_get_next_ncnnl(chunk_get_head()); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (chunk_is_newline(pc))
+      {
+         lines++;
+         continue;
+      }
+
+      if (chunk_is_opening_brace(pc))
+      {
+         const c_token_t brc_type = static_cast<c_token_t>(pc->type + 1);
+         chunk_t         *next    = chunk_get_next_ncnnl(pc);
+
+         if (chunk_is_token(next, brc_type))
+         {
+            chunk_flags_set(pc, PCF_EMPTY_BODY);
+            chunk_flags_set(next, PCF_EMPTY_BODY);
+         }
+         open.push_back({ pc, lines });
+         continue;
+      }
+
+      if (  open.empty()
+         || !chunk_is_token(pc, static_cast<c_token_t>(open.back().brace->type + 1))
+         || pc->level != open.back().brace->level)
       {
          continue;
       }
-      const c_token_t brc_type = static_cast<c_token_t>(pc->type + 1);
+      const open_t top = open.back();
 
-      if (chunk_is_token(chunk_get_next_ncnnl(pc), brc_type))
+      open.pop_back();
+
+      if (top.line != lines)
       {
-         chunk_flags_set(pc, PCF_EMPTY_BODY);
-         chunk_flags_set(chunk_get_next_ncnnl(pc), PCF_EMPTY_BODY);
+         continue;
       }
 
-      for (chunk_t *tmp = chunk_get_next_nc(pc); tmp != nullptr && !chunk_is_newline(tmp); tmp = chunk_get_next_nc(tmp))
+      // inner one-liners are flagged already and are stepped over whole
+      for (chunk_t *one = top.brace; one != nullptr; one = chunk_get_next(one))
       {
-         if (  chunk_is_token(tmp, brc_type)
-            && tmp->level == pc->level)
+         if (  one != top.brace
+            && chunk_is_opening_brace(one)
+            && one->flags.test(PCF_ONE_LINER))
          {
-            for (chunk_t *one = pc; one != nullptr; one = chunk_get_next(one))
-            {
-               chunk_flags_set(one, PCF_ONE_LINER);
+            chunk_t *close = chunk_skip_to_match(one);
 
-               if (one == tmp)
-               {
-                  break;
-               }
+            if (  close != nullptr
+               && close->flags.test(PCF_ONE_LINER))
+            {
+               one = close;
+               continue;
             }
+         }
+         chunk_flags_set(one, PCF_ONE_LINER);
+
+         if (one == pc)
+         {
             break;
          }
       }
    }
+}
+
+
+void do_braces()
+{
+   LOG_FUNC_ENTRY();
+
+   mark_empty_and_one_liner_bodies();
    log_rule_B("mod_full_brace_if_chain");
    log_rule_B("mod_full_brace_if_chain_only");
 
