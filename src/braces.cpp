@@ -11,9 +11,3 @@ void do_braces()
 {
    // Until the brace rewriting exists the braces stay as they are in the input.
 }
-
-
-void add_long_closebrace_comment()
-{
-   // No comment is added until the brace passes exist.
-}
