@@ -45,6 +45,17 @@ void enum_cleanup()
       {
          if (av == IARF_REMOVE)
          {
+            // The value written right against the comma takes over the
+            // comma's extent, so that spacing which keeps the input gap
+            // finds the gap that followed the comma, not both.
+            chunk_t *value = chunk_get_prev(prev);
+
+            if (  value != nullptr
+               && value->orig_line == prev->orig_line
+               && value->orig_col_end == prev->orig_col)
+            {
+               value->orig_col_end = prev->orig_col_end;
+            }
             chunk_del(prev);
          }
          // Adding never doubles a comma that is already there.

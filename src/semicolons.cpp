@@ -64,7 +64,14 @@ bool ends_ecma_function_expression(chunk_t *close)
       return(false);
    }
 
-   if (chunk_is_str(before, "=>", 2))
+   // An arrow, read as one "=>" or as "=" written against ">".
+   chunk_t *eq = chunk_get_prev(before);
+
+   if (  chunk_is_str(before, "=>", 2)
+      || (  chunk_is_str(before, ">", 1)
+         && chunk_is_str(eq, "=", 1)
+         && eq->orig_line == before->orig_line
+         && eq->orig_col_end == before->orig_col))
    {
       return(true);
    }
