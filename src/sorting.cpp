@@ -172,7 +172,7 @@ qvl_text chunk_sort_str(const chunk_t *pc)
 //! The text up to, not including, its last '.'.
 qvl_text get_text_without_ext(const qvl_text &text)
 {
-   const int dot = text.rfind(".");
+   const int dot = text.rfind(".", text.size());   // from the end
 
    if (dot < 0)
    {
@@ -489,8 +489,8 @@ void delete_chunks_on_line_having_chunk(chunk_t *pc)
 /**
  * Grouping: of two neighbouring lines that hold the same import the first
  * goes. Only lines whose chunks have the very same texts count as the same:
- * lines that compare equal only because case or extensions are ignored
- * name different files and both stay.
+ * lines that compare equal only because extensions are ignored ("a.h" and
+ * "a.c") name different files and both stay.
  */
 void dedupe_imports(const std::vector<sort_entry_t *> &entries)
 {

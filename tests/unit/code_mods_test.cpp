@@ -10,6 +10,7 @@
  * changes it otherwise).
  */
 #include "chunk_list.h"
+#include "logger.h"
 #include "option.h"
 #include "options.h"
 #include "brace_cleanup.h"
@@ -457,5 +458,340 @@ const ModCase k_paren_cases[] =
 
 INSTANTIATE_TEST_SUITE_P(FullConditionParens, CodeModCases, ::testing::ValuesIn(k_paren_cases),
                          [](const ::testing::TestParamInfo<ModCase> &info) { return(std::string(info.param.name)); });
+
+// --- comments after long blocks and #if groups --------------------------------
+
+// 5 line ends between the braces of run, 1 between those of the switch.
+const char *const k_function_cpp =
+   "int a::b::run(int x)\n"
+   "{\n"
+   "\tswitch (x)\n"
+   "\t{\n"
+   "\t}\n"
+   "\treturn x;\n"
+   "}\n";
+
+const char *const k_function_c =
+   "int run(int x)\n"
+   "{\n"
+   "\tswitch (x)\n"
+   "\t{\n"
+   "\t}\n"
+   "\treturn x;\n"
+   "} // done\n"
+   "int other(int x)\n"
+   "{\n"
+   "\tx++;\n"
+   "\treturn x;\n"
+   "}\n";
+
+const char *const k_namespaces =
+   "namespace ns\n"
+   "{\n"
+   "int a;\n"
+   "}\n"
+   "namespace\n"
+   "{\n"
+   "int b;\n"
+   "}\n";
+
+const char *const k_classes =
+   "class K\n"
+   "{\n"
+   "int e;\n"
+   "int f;\n"
+   "}\n"
+   "class L\n"
+   "{\n"
+   "int e;\n"
+   "int f;\n"
+   "};\n";
+
+// 2 line ends from the #if to the #else, 4 to the #endif.
+const char *const k_if_group =
+   "#if A\n"
+   "int a;\n"
+   "#else\n"
+   "int b;\n"
+   "#endif\n";
+
+// A "*/" in the condition must not end the generated comment early.
+const char *const k_if_condition =
+   "#if X*/Y /* note */ && \\\n"
+   "        Z\n"
+   "int a;\n"
+   "#endif\n"
+   "#ifdef Q\n"
+   "int b;\n"
+   "#endif // kept\n";
+
+const ModCase k_long_cases[] =
+{
+   { "function_named_at_its_length", { { "mod_add_long_function_closebrace_comment", "5" } }, LANG_CPP, "t.cpp", k_function_cpp,
+     "int a::b::run(int x)\n"
+     "{\n"
+     "\tswitch (x)\n"
+     "\t{\n"
+     "\t}\n"
+     "\treturn x;\n"
+     "} // a::b::run\n" },
+   { "function_shorter_than_the_option", { { "mod_add_long_function_closebrace_comment", "6" } }, LANG_CPP, "t.cpp", k_function_cpp,
+     k_function_cpp },
+   // a body already followed by a comment gets none; C gets block comments
+   { "function_in_c", { { "mod_add_long_function_closebrace_comment", "2" } }, LANG_C, "t.c", k_function_c,
+     "int run(int x)\n"
+     "{\n"
+     "\tswitch (x)\n"
+     "\t{\n"
+     "\t}\n"
+     "\treturn x;\n"
+     "} // done\n"
+     "int other(int x)\n"
+     "{\n"
+     "\tx++;\n"
+     "\treturn x;\n"
+     "} /* other */\n" },
+   { "switch_named", { { "mod_add_long_switch_closebrace_comment", "1" } }, LANG_CPP, "t.cpp", k_function_cpp,
+     "int a::b::run(int x)\n"
+     "{\n"
+     "\tswitch (x)\n"
+     "\t{\n"
+     "\t} // switch\n"
+     "\treturn x;\n"
+     "}\n" },
+   { "switch_shorter_than_the_option", { { "mod_add_long_switch_closebrace_comment", "2" } }, LANG_CPP, "t.cpp", k_function_cpp,
+     k_function_cpp },
+   { "namespaces_named", { { "mod_add_long_namespace_closebrace_comment", "2" } }, LANG_CPP, "t.cpp", k_namespaces,
+     "namespace ns\n"
+     "{\n"
+     "int a;\n"
+     "} // namespace ns\n"
+     "namespace\n"
+     "{\n"
+     "int b;\n"
+     "} // namespace\n" },
+   { "namespaces_shorter_than_the_option", { { "mod_add_long_namespace_closebrace_comment", "3" } }, LANG_CPP, "t.cpp", k_namespaces,
+     k_namespaces },
+   // in C++ only the class closed by "};" is named
+   { "class_named_after_its_semicolon_in_cpp", { { "mod_add_long_class_closebrace_comment", "3" } }, LANG_CPP, "t.cpp", k_classes,
+     "class K\n"
+     "{\n"
+     "int e;\n"
+     "int f;\n"
+     "}\n"
+     "class L\n"
+     "{\n"
+     "int e;\n"
+     "int f;\n"
+     "}; // class L\n" },
+   { "class_named_in_csharp", { { "mod_add_long_class_closebrace_comment", "3" } }, LANG_CS, "t.cs",
+     "class K\n{\nint e;\nint f;\n}\n",
+     "class K\n{\nint e;\nint f;\n} // class K\n" },
+   { "class_named_in_java", { { "mod_add_long_class_closebrace_comment", "3" } }, LANG_JAVA, "t.java",
+     "class K\n{\nint e;\nint f;\n}\n",
+     "class K\n{\nint e;\nint f;\n} /* class K */\n" },
+   { "class_shorter_than_the_option", { { "mod_add_long_class_closebrace_comment", "4" } }, LANG_JAVA, "t.java",
+     "class K\n{\nint e;\nint f;\n}\n",
+     "class K\n{\nint e;\nint f;\n}\n" },
+   { "if_group_in_c", { { "mod_add_long_ifdef_endif_comment", "3" }, { "mod_add_long_ifdef_else_comment", "1" } }, LANG_C, "t.c",
+     k_if_group,
+     "#if A\n"
+     "int a;\n"
+     "#else  /* if A */\n"
+     "int b;\n"
+     "#endif /* if A */\n" },
+   { "if_group_in_cpp", { { "mod_add_long_ifdef_endif_comment", "3" }, { "mod_add_long_ifdef_else_comment", "1" } }, LANG_CPP, "t.cpp",
+     k_if_group,
+     "#if A\n"
+     "int a;\n"
+     "#else // if A\n"
+     "int b;\n"
+     "#endif // if A\n" },
+   // the counts must be exceeded, not only reached
+   { "if_group_not_longer_than_the_options", { { "mod_add_long_ifdef_endif_comment", "4" }, { "mod_add_long_ifdef_else_comment", "2" } },
+     LANG_C, "t.c", k_if_group, k_if_group },
+   { "if_condition_in_c_comment", { { "mod_add_long_ifdef_endif_comment", "1" } }, LANG_C, "t.c", k_if_condition,
+     "#if X*/Y /* note */ && \\\n"
+     "        Z\n"
+     "int a;\n"
+     "#endif /* if X* /Y            && Z */\n"
+     "#ifdef Q\n"
+     "int b;\n"
+     "#endif // kept\n" },
+   { "if_condition_in_cpp_comment", { { "mod_add_long_ifdef_endif_comment", "1" } }, LANG_CPP, "t.cpp", k_if_condition,
+     "#if X*/Y /* note */ && \\\n"
+     "        Z\n"
+     "int a;\n"
+     "#endif // if X*/Y            && Z\n"
+     "#ifdef Q\n"
+     "int b;\n"
+     "#endif // kept\n" },
+   { "if_condition_in_csharp_is_a_block_comment", { { "mod_add_long_ifdef_endif_comment", "1" } }, LANG_CS, "t.cs",
+     "#if A\nint a;\n#endif\n",
+     "#if A\nint a;\n#endif /* if A */\n" },
+};
+
+INSTANTIATE_TEST_SUITE_P(LongBlockComments, CodeModCases, ::testing::ValuesIn(k_long_cases),
+                         [](const ::testing::TestParamInfo<ModCase> &info) { return(std::string(info.param.name)); });
+
+
+// --- include, import and using sorting ---------------------------------------
+
+const char *const k_quotes_angles = "#include \"b.h\"\n#include <a.h>\n#include \"a.h\"\n";
+const char *const k_extensionless = "#include <stdio.h>\n#include <vector>\n";
+const char *const k_own_header    = "#include \"bar.h\"\n#include \"foo_bar.h\"\n#include \"foo.h\"\n";
+const char *const k_cases         = "#include <b.h>\n#include <B.h>\n#include <a.h>\n";
+const char *const k_extensions    = "#include <ab.h>\n#include <a.hpp>\n";
+const char *const k_categories    = "#include <z.h>\n#include <a.h>\n#include <q.h>\n#include <m.h>\n";
+const char *const k_imports       = "import a.b.C;\nimport a.b.A;\nimport a.b.c;\nimport a.b;\n";
+const char *const k_usings        = "using System.Text;\nusing System;\nusing Alpha;\n";
+const char *const k_groups        =
+   "#include <b.h>\n"
+   "#include \"z.h\"\n"
+   "\n"
+   "#include <a.h>\n"
+   "#include <b.h>\n"
+   "#include <vector>\n"
+   "#include \"g.h\"\n";
+
+const ModCase k_sort_cases[] =
+{
+   { "includes_unsorted_by_default", {}, LANG_CPP, "t.cpp", k_quotes_angles, k_quotes_angles },
+   // '"' sorts before '<'
+   { "includes_by_text", { { "mod_sort_include", "true" } }, LANG_CPP, "t.cpp", k_quotes_angles,
+     "#include \"a.h\"\n#include \"b.h\"\n#include <a.h>\n" },
+   { "angle_over_quotes", { { "mod_sort_include", "true" }, { "mod_sort_incl_import_prioritize_angle_over_quotes", "true" } },
+     LANG_CPP, "t.cpp", k_quotes_angles,
+     "#include <a.h>\n#include \"a.h\"\n#include \"b.h\"\n" },
+   { "extension_kept_in_the_order", { { "mod_sort_include", "true" } }, LANG_CPP, "t.cpp", k_extensionless, k_extensionless },
+   { "extensionless_first", { { "mod_sort_include", "true" }, { "mod_sort_incl_import_prioritize_extensionless", "true" } },
+     LANG_CPP, "t.cpp", k_extensionless,
+     "#include <vector>\n#include <stdio.h>\n" },
+   { "own_header_by_text", { { "mod_sort_include", "true" } }, LANG_CPP, "src/foo.cpp", k_own_header,
+     "#include \"bar.h\"\n#include \"foo.h\"\n#include \"foo_bar.h\"\n" },
+   { "own_header_first", { { "mod_sort_include", "true" }, { "mod_sort_incl_import_prioritize_filename", "true" } },
+     LANG_CPP, "src/foo.cpp", k_own_header,
+     "#include \"foo.h\"\n#include \"bar.h\"\n#include \"foo_bar.h\"\n" },
+   { "own_header_ends_at_a_word_boundary", { { "mod_sort_include", "true" }, { "mod_sort_incl_import_prioritize_filename", "true" } },
+     LANG_C, "foo.c", "#include \"bar.h\"\n#include \"foo-bar.h\"\n#include \"zoo.h\"\n",
+     "#include \"foo-bar.h\"\n#include \"bar.h\"\n#include \"zoo.h\"\n" },
+   // equal without case: the earlier line stays first
+   { "case_ignored", { { "mod_sort_include", "true" } }, LANG_C, "t.c", k_cases,
+     "#include <a.h>\n#include <b.h>\n#include <B.h>\n" },
+   { "case_sensitive", { { "mod_sort_include", "true" }, { "mod_sort_case_sensitive", "true" } }, LANG_C, "t.c", k_cases,
+     "#include <B.h>\n#include <a.h>\n#include <b.h>\n" },
+   { "extension_compared", { { "mod_sort_include", "true" } }, LANG_C, "t.c", k_extensions,
+     "#include <a.hpp>\n#include <ab.h>\n" },
+   { "extension_ignored", { { "mod_sort_include", "true" }, { "mod_sort_incl_import_ignore_extension", "true" } }, LANG_C, "t.c",
+     k_extensions, k_extensions },
+   { "categories_first", { { "mod_sort_include", "true" }, { "include_category_0", "<m.*" }, { "include_category_1", "<z.*" },
+                           { "include_category_2", "<q.*" } }, LANG_C, "t.c", k_categories,
+     "#include <m.h>\n#include <z.h>\n#include <q.h>\n#include <a.h>\n" },
+   { "categories_unset", { { "mod_sort_include", "true" } }, LANG_C, "t.c", k_categories,
+     "#include <a.h>\n#include <m.h>\n#include <q.h>\n#include <z.h>\n" },
+   // the walk goes on over the dotted parts; the shorter line first
+   { "java_imports", { { "mod_sort_import", "true" } }, LANG_JAVA, "t.java", k_imports,
+     "import a.b;\nimport a.b.A;\nimport a.b.c;\nimport a.b.C;\n" },
+   { "java_imports_need_their_option", { { "mod_sort_include", "true" }, { "mod_sort_using", "true" } }, LANG_JAVA, "t.java",
+     k_imports, k_imports },
+   { "csharp_usings", { { "mod_sort_using", "true" } }, LANG_CS, "t.cs", k_usings,
+     "using Alpha;\nusing System;\nusing System.Text;\n" },
+   { "csharp_usings_need_their_option", { { "mod_sort_import", "true" } }, LANG_CS, "t.cs", k_usings, k_usings },
+   // a blank line ends a run; a run of one line and a line without its final newline stay
+   { "blank_line_splits_runs", { { "mod_sort_include", "true" } }, LANG_CPP, "g.cpp", k_groups,
+     "#include \"z.h\"\n"
+     "#include <b.h>\n"
+     "\n"
+     "#include \"g.h\"\n"
+     "#include <a.h>\n"
+     "#include <b.h>\n"
+     "#include <vector>\n" },
+   // one run: blank lines between quotes and angles, dotted and plain names
+   // and after the file's own header; the repeated <b.h> goes
+   { "grouped", { { "mod_sort_include", "true" }, { "mod_sort_incl_import_grouping_enabled", "true" } }, LANG_CPP, "g.cpp", k_groups,
+     "#include \"g.h\"\n"
+     "\n"
+     "#include \"z.h\"\n"
+     "\n"
+     "#include <a.h>\n"
+     "#include <b.h>\n"
+     "\n"
+     "#include <vector>\n" },
+   { "grouped_by_category", { { "mod_sort_include", "true" }, { "mod_sort_incl_import_grouping_enabled", "true" },
+                              { "include_category_0", "<m.*" } }, LANG_C, "t.c", k_categories,
+     "#include <m.h>\n\n#include <a.h>\n#include <q.h>\n#include <z.h>\n" },
+   // a comment line ends a run; without case the lower-case letter sorts
+   // first, so the two <a.h> meet and one goes, while <A.h> stays
+   { "grouping_deletes_only_repeats", { { "mod_sort_include", "true" }, { "mod_sort_incl_import_grouping_enabled", "true" } },
+     LANG_C, "t.c", "#include <b.h>\n// c\n#include <a.h>\n#include <A.h>\n#include <a.h>\n",
+     "#include <b.h>\n// c\n#include <a.h>\n#include <A.h>\n" },
+   // only lines of the very same text are repeats: "a.h" and "a.c" name two files
+   { "grouping_keeps_lines_equal_only_without_extension",
+     { { "mod_sort_include", "true" }, { "mod_sort_incl_import_grouping_enabled", "true" },
+       { "mod_sort_incl_import_ignore_extension", "true" } },
+     LANG_C, "t.c", "#include \"a.h\"\n#include \"a.c\"\n", "#include \"a.h\"\n#include \"a.c\"\n" },
+   { "last_line_without_newline_unsorted", { { "mod_sort_include", "true" } }, LANG_C, "t.c", "#include <b.h>\n#include <a.h>",
+     "#include <b.h>\n#include <a.h>" },
+};
+
+INSTANTIATE_TEST_SUITE_P(IncludeSorting, CodeModCases, ::testing::ValuesIn(k_sort_cases),
+                         [](const ::testing::TestParamInfo<ModCase> &info) { return(std::string(info.param.name)); });
+
+
+// A generated file may hold thousands of includes in one run: it is sorted
+// like any other.
+TEST_F(CodeModsTest, LongRunIsSortedWhole)
+{
+   std::string in;
+   std::string expected;
+
+   for (int idx = 1500; idx > 0; idx--)
+   {
+      in += "#include <h" + std::to_string(10000 + idx) + ".h>\n";
+   }
+
+   for (int idx = 1; idx <= 1500; idx++)
+   {
+      expected += "#include <h" + std::to_string(10000 + idx) + ".h>\n";
+   }
+   set("mod_sort_include", "true");
+   EXPECT_EQ(expected, format(in, LANG_C, "t.c"));
+   EXPECT_EQ(0, cpd.error_count);
+}
+
+
+// A category that is no regular expression is reported, counted and left
+// out; the other categories and the sorting go on.
+TEST_F(CodeModsTest, InvalidCategoryIsCountedAndSkipped)
+{
+   set("mod_sort_include", "true");
+   set("include_category_0", "<(m");
+   set("include_category_1", "<z.*");
+
+   FILE       *old_file = log_get_file();
+   log_mask_t old_mask;
+   log_mask_t only_errors;
+
+   log_get_mask(old_mask);
+   FILE *capture = std::tmpfile();
+
+   ASSERT_NE(nullptr, capture);
+   log_init(capture);
+   log_set_mask(only_errors);
+   log_set_sev(LERR, true);
+
+   const std::string out = format("#include <a.h>\n#include <m.h>\n#include <z.h>\n", LANG_C, "t.c");
+
+   log_flush(false);
+   const std::string err = test_support::read_stream(capture);
+
+   log_init(old_file);
+   log_set_mask(old_mask);
+   std::fclose(capture);
+
+   EXPECT_EQ("#include <z.h>\n#include <a.h>\n#include <m.h>\n", out);
+   EXPECT_EQ(1, cpd.error_count);
+   EXPECT_NE(std::string::npos, err.find("include_category_0")) << err;
+}
 
 } // namespace
