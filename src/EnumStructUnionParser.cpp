@@ -1732,6 +1732,18 @@ void EnumStructUnionParser::mark_constructors()
                  __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
          set_chunk_type(pc, CT_FUNC_CLASS_DEF);
          mark_cpp_constructor(pc);
+
+         // The member walk of the body, which ran before, took the name
+         // after a qualifier ('explicit Foo(int);') for a variable.
+         chunk_flags_clr(pc, PCF_VAR_DEF | PCF_VAR_1ST);
+
+         for (chunk_t *tmp = prev_of(pc);
+              chunk_is_token(tmp, CT_QUALIFIER)
+              || chunk_is_token(tmp, CT_DESTRUCTOR);
+              tmp = prev_of(tmp))
+         {
+            chunk_flags_clr(tmp, PCF_VAR_TYPE);
+         }
       }
 
       if (pc == end)

@@ -19,6 +19,7 @@
 #include "space.h"
 
 #include <cstdio>
+#include <vector>
 
 
 using namespace quorvel;
@@ -28,6 +29,17 @@ constexpr log_sev_t LCURRENT = LALBR;
 
 namespace
 {
+//! The column tokens of each scanned row of the current initialiser, by column.
+std::vector<std::vector<chunk_t *> > ib_rows;
+
+/**
+ * Per column: its width was taken from a token that ends its line, which
+ * says nothing of the blank after it; the next row that has a token there
+ * gives the width instead. Otherwise the widest row gives it.
+ */
+std::vector<bool> ib_width_from_line_end;
+
+
 bool is_column_token(const chunk_t *pc)
 {
    return(  pc->type == CT_ASSIGN
@@ -93,9 +105,11 @@ chunk_t *scan_ib_line(chunk_t *start)
       cpd.al_designators = true;
       start              = tmp;
    }
-   chunk_t     *prev_match = nullptr;
-   std::size_t idx         = 0;
-   chunk_t     *pc         = start;
+   ib_rows.emplace_back();
+   std::vector<chunk_t *> &row        = ib_rows.back();
+   chunk_t                *prev_match = nullptr;
+   std::size_t            idx         = 0;
+   chunk_t                *pc         = start;
 
    while (  pc != nullptr
          && !chunk_is_newline(pc)
@@ -119,6 +133,8 @@ chunk_t *scan_ib_line(chunk_t *start)
             cpd.al[cpd.al_cnt].type = pc->type;
             cpd.al[cpd.al_cnt].len  = token_width;
             cpd.al_cnt++;
+            ib_width_from_line_end.resize(cpd.al_cnt);
+            ib_width_from_line_end[cpd.al_cnt - 1] = chunk_is_newline(next);
 
             if (cpd.al_cnt == limits::AL_SIZE)
             {
@@ -129,6 +145,7 @@ chunk_t *scan_ib_line(chunk_t *start)
                fprintf(stderr, "Please make a report.\n");
                quorvel_fatal_exit(70);
             }
+            row.push_back(pc);
             idx++;
          }
          else if (cpd.al[idx].type == pc->type)
@@ -149,6 +166,17 @@ chunk_t *scan_ib_line(chunk_t *start)
             {
                ib_shift_out(idx, pc->column - cpd.al[idx].col);
             }
+
+            if (  idx < ib_width_from_line_end.size()
+               && !chunk_is_newline(next)
+               && (  ib_width_from_line_end[idx]
+                  || token_width > cpd.al[idx].len))
+            {
+               // a blank that one row keeps after the token is kept in every row
+               cpd.al[idx].len             = token_width;
+               ib_width_from_line_end[idx] = false;
+            }
+            row.push_back(pc);
             idx++;
          }
          prev_match = pc;
@@ -169,11 +197,106 @@ void place_at(chunk_t *pc, std::size_t col)
 }
 
 
+/**
+ * Works out each column from where the placement walk puts every row's
+ * tokens: after a comma the next item goes to the comma's column plus its
+ * width, any other column token to its column, and the row in between
+ * moves with them. A column is the rightmost place any row's token reaches
+ * that way, so no row runs past a column and a second run finds every
+ * token in place.
+ */
+void settle_columns()
+{
+   log_rule_B("align_on_tabstop");
+   const bool             on_tabstop = options::align_on_tabstop();
+   std::vector<long long> anchor_pos(ib_rows.size(), 0);     // a row's last placed chunk, as it stands
+   std::vector<long long> anchor_target(ib_rows.size(), 0);  // where the placement puts it
+   std::vector<long long> landing(ib_rows.size(), 0);
+
+   for (std::size_t idx = 0; idx < cpd.al_cnt; idx++)
+   {
+      long long col = 1;
+
+      for (std::size_t r = 0; r < ib_rows.size(); r++)
+      {
+         if (idx >= ib_rows[r].size())
+         {
+            continue;
+         }
+         const long long pos = static_cast<long long>(ib_rows[r][idx]->column);
+
+         landing[r] = (idx == 0) ? pos : anchor_target[r] + (pos - anchor_pos[r]);
+
+         if (landing[r] > col)
+         {
+            col = landing[r];
+         }
+      }
+
+      if (  idx == 0
+         && on_tabstop
+         && cpd.al[0].type == CT_ASSIGN)
+      {
+         col = static_cast<long long>(align_tab_column(static_cast<std::size_t>(col)));
+      }
+      cpd.al[idx].col = static_cast<std::size_t>(col);
+      const bool last_col = (idx + 1 >= cpd.al_cnt);
+
+      for (std::size_t r = 0; r < ib_rows.size(); r++)
+      {
+         if (idx >= ib_rows[r].size())
+         {
+            continue;
+         }
+         chunk_t *tok  = ib_rows[r][idx];
+         chunk_t *next = chunk_get_next(tok);
+
+         if (tok->type != CT_COMMA)
+         {
+            anchor_pos[r]    = static_cast<long long>(tok->column);
+            anchor_target[r] = col;
+         }
+         else if (  next != nullptr
+                 && !chunk_is_newline(next)
+                 && !last_col)
+         {
+            anchor_pos[r]    = static_cast<long long>(next->column);
+            anchor_target[r] = col + static_cast<long long>(cpd.al[idx].len);
+         }
+         else
+         {
+            anchor_pos[r]    = static_cast<long long>(tok->column);
+            anchor_target[r] = landing[r];
+         }
+      }
+   }
+}
+
+
+/**
+ * A line that begins deeper than the rows (inside a row's parens or braces)
+ * continues the row above it; its tokens are not a row of their own. For
+ * such a line: the newline that ends it; otherwise pc.
+ */
+chunk_t *skip_continuation_line(chunk_t *pc, std::size_t row_level)
+{
+   if (  pc != nullptr
+      && !chunk_is_newline(pc)
+      && pc->level > row_level)
+   {
+      return(chunk_get_next_nl(pc));
+   }
+   return(pc);
+}
+
+
 //! Fills the column table from every row of the initialiser start opens.
 void build_table(chunk_t *start, chunk_t *first)
 {
    cpd.al_cnt         = 0;
    cpd.al_designators = false;
+   ib_rows.clear();
+   ib_width_from_line_end.clear();
    scan_ib_line(first);
 
    // Scan every row again: the table then holds what each column needs.
@@ -183,32 +306,42 @@ void build_table(chunk_t *start, chunk_t *first)
    {
       pc = scan_ib_line(pc);
 
-      while (chunk_is_newline(pc))
+      for (;;)
       {
-         pc = chunk_get_next(pc);
+         while (chunk_is_newline(pc))
+         {
+            pc = chunk_get_next(pc);
+         }
+         chunk_t *after = skip_continuation_line(pc, first->level);
+
+         if (after == pc)
+         {
+            break;
+         }
+         pc = after;
       }
    } while (  pc != nullptr
            && pc->level > start->level);
 
-   log_rule_B("align_on_tabstop");
-
-   if (  options::align_on_tabstop()
-      && cpd.al_cnt >= 1
-      && cpd.al[0].type == CT_ASSIGN)
+   // the first row was scanned twice: once alone, then with the others
+   if (!ib_rows.empty())
    {
-      cpd.al[0].col = align_tab_column(cpd.al[0].col);
+      ib_rows.erase(ib_rows.begin());
    }
+   settle_columns();
+   ib_rows.clear();
    align_log_al(LALBR, start->orig_line);
 }
 
 
 //! Moves the tokens of every row to their columns.
-void place_rows(chunk_t *start)
+void place_rows(chunk_t *start, std::size_t row_level)
 {
    log_rule_B("align_number_right");
    const bool  number_right = options::align_number_right();
    chunk_t     *num_token   = nullptr;   // a number waiting to be right-aligned
    std::size_t idx          = 0;
+   bool        line_start   = true;
    chunk_t     *pc          = chunk_get_next(start);
 
    while (  pc != nullptr
@@ -216,9 +349,22 @@ void place_rows(chunk_t *start)
    {
       if (chunk_is_newline(pc))
       {
-         idx = 0;
-         pc  = chunk_get_next(pc);
+         idx        = 0;
+         line_start = true;
+         pc         = chunk_get_next(pc);
          continue;
+      }
+
+      if (line_start)
+      {
+         line_start = false;
+         chunk_t *after = skip_continuation_line(pc, row_level);
+
+         if (after != pc)
+         {
+            pc = after;   // the line moves with the row above it
+            continue;
+         }
       }
 
       if (idx == 0)
@@ -232,8 +378,13 @@ void place_rows(chunk_t *start)
          }
       }
 
+      chunk_t *after = chunk_get_next(pc);
+
+      // as in the scan, a token followed by a comment (or by nothing) has no column
       if (  idx < cpd.al_cnt
-         && pc->type == cpd.al[idx].type)
+         && pc->type == cpd.al[idx].type
+         && after != nullptr
+         && !chunk_is_comment(after))
       {
          if (  idx == 0
             && cpd.al_designators
@@ -297,6 +448,8 @@ void align_init_brace(chunk_t *start)
 
    cpd.al_cnt         = 0;
    cpd.al_designators = false;
+   ib_rows.clear();
+   ib_width_from_line_end.clear();
    chunk_t *first  = chunk_get_next_ncnnl(start);
    chunk_t *single = scan_ib_line(first);
 
@@ -307,5 +460,5 @@ void align_init_brace(chunk_t *start)
       return;   // the whole initialiser stands on one line
    }
    build_table(start, first);
-   place_rows(start);
+   place_rows(start, first->level);
 }

@@ -1,24 +1,18 @@
 /**
  * @file calculate_closing_brace_position.h
- * Comments that name what a long block closes, and the helpers that build
- * and insert them.
+ * Where the closing brace of a newly braced case goes.
  */
 #ifndef QUORVEL_CALCULATE_CLOSING_BRACE_POSITION_H_INCLUDED
 #define QUORVEL_CALCULATE_CLOSING_BRACE_POSITION_H_INCLUDED
 
-#include "quorvel_types.h"
+#include "chunk_list.h"
 
 
 /**
- * Inserts a comment directly after ref: "// text" for CT_COMMENT_CPP,
- * "/ * text * /" (written without the inner blanks) otherwise, with one
- * more blank in front after an #else. The comment takes ref's line, levels,
- * parent type and context flags and stands one column after ref's end.
- * Answers the new comment.
+ * The chunk after which the closing brace of the case that cl_colon opens
+ * goes, the case ending at end (the next case label at the colon's level or
+ * the switch's closing brace); null when the case holds no statement end.
  */
-chunk_t *insert_comment_after(chunk_t *ref, c_token_t cmt_type, const qvl_text &cmt_text);
-
-//! Appends the qualified name (a::b::name, a.b.name) that pc is part of to txt.
-void append_tag_name(qvl_text &txt, chunk_t *pc);
+chunk_t *calculate_closing_brace_position(const chunk_t *cl_colon, chunk_t *end);
 
 #endif /* QUORVEL_CALCULATE_CLOSING_BRACE_POSITION_H_INCLUDED */

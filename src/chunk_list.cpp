@@ -360,13 +360,6 @@ bool chunk_is_comment_or_newline(chunk_t *pc)
 }
 
 
-bool chunk_is_comment_newline_or_ignored(chunk_t *pc)
-{
-   return(  chunk_is_comment_or_newline(pc)
-         || chunk_is_token(pc, CT_IGNORED));
-}
-
-
 bool chunk_is_comment_newline_or_blank(chunk_t *pc)
 {
    return(  chunk_is_comment_or_newline(pc)
@@ -765,24 +758,6 @@ chunk_t *chunk_get_next_nc(chunk_t *cur, scope_e scope)
 chunk_t *chunk_get_prev_nc(chunk_t *cur, scope_e scope)
 {
    return(chunk_search(cur, chunk_is_comment, scope, direction_e::BACKWARD, false));
-}
-
-
-chunk_t *chunk_get_next_ncnnl(chunk_t *cur, scope_e scope)
-{
-   return(chunk_search(cur, chunk_is_comment_or_newline, scope, direction_e::FORWARD, false));
-}
-
-
-chunk_t *chunk_get_prev_ncnnl(chunk_t *cur, scope_e scope)
-{
-   return(chunk_search(cur, chunk_is_comment_or_newline, scope, direction_e::BACKWARD, false));
-}
-
-
-chunk_t *chunk_get_prev_ncnnlni(chunk_t *cur, scope_e scope)
-{
-   return(chunk_search(cur, chunk_is_comment_newline_or_ignored, scope, direction_e::BACKWARD, false));
 }
 
 

@@ -417,9 +417,9 @@ chunk_t *chunk_get_next_nnl(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_prev_nnl(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_next_nc(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_prev_nc(chunk_t *pc, scope_e scope = scope_e::ALL);
-chunk_t *chunk_get_next_ncnnl(chunk_t *pc, scope_e scope = scope_e::ALL);
-chunk_t *chunk_get_prev_ncnnl(chunk_t *pc, scope_e scope = scope_e::ALL);
-chunk_t *chunk_get_prev_ncnnlni(chunk_t *pc, scope_e scope = scope_e::ALL);
+inline chunk_t *chunk_get_next_ncnnl(chunk_t *pc, scope_e scope = scope_e::ALL);
+inline chunk_t *chunk_get_prev_ncnnl(chunk_t *pc, scope_e scope = scope_e::ALL);
+inline chunk_t *chunk_get_prev_ncnnlni(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_next_nblank(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_prev_nblank(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_next_nisq(chunk_t *pc, scope_e scope = scope_e::ALL);
@@ -588,6 +588,50 @@ static inline bool chunk_is_semicolon(const chunk_t *pc)
 {
    return(  chunk_is_token(pc, CT_SEMICOLON)
          || chunk_is_token(pc, CT_VSEMICOLON));
+}
+
+
+/*
+ * The three steps over comments and newlines that the passes take most
+ * often, written out here so that every caller gets them in line.
+ */
+inline chunk_t *chunk_get_next_ncnnl(chunk_t *pc, scope_e scope)
+{
+   do
+   {
+      pc = chunk_get_next(pc, scope);
+   } while (  pc != nullptr
+           && (  chunk_is_comment(pc)
+              || chunk_is_newline(pc)));
+
+   return(pc);
+}
+
+
+inline chunk_t *chunk_get_prev_ncnnl(chunk_t *pc, scope_e scope)
+{
+   do
+   {
+      pc = chunk_get_prev(pc, scope);
+   } while (  pc != nullptr
+           && (  chunk_is_comment(pc)
+              || chunk_is_newline(pc)));
+
+   return(pc);
+}
+
+
+inline chunk_t *chunk_get_prev_ncnnlni(chunk_t *pc, scope_e scope)
+{
+   do
+   {
+      pc = chunk_get_prev(pc, scope);
+   } while (  pc != nullptr
+           && (  chunk_is_comment(pc)
+              || chunk_is_newline(pc)
+              || pc->type == CT_IGNORED));
+
+   return(pc);
 }
 
 

@@ -16,6 +16,7 @@
 #include "logger.h"
 
 #include <cstdint>
+#include <vector>
 
 
 namespace
@@ -149,6 +150,98 @@ chunk_t *next_paren_close_at_level(chunk_t *po)
 }
 
 
+/**
+ * What the last look back from a delegate left that a later one in the
+ * same statement could still change. Every chunk from the statement start
+ * up to a delegate goes through make_type, for each delegate of the
+ * statement: a word becomes a type once and for all, an ampersand a
+ * reference (or never), and only a star, a handle or a nullable mark can
+ * change on a later pass, when the chunk directly before it has become a
+ * type in the meantime. So a later delegate looks back to the earlier one
+ * and then passes only those chunks again, in the same order, with the
+ * same results as a look over the whole statement.
+ */
+struct delegate_walk_t
+{
+   chunk_t               *last      = nullptr;   //!< the delegate the look back started at
+   std::size_t           generation = 0;         //!< the list's generation then
+   std::vector<chunk_t *> pending;               //!< chunks before it that may still change, nearest first
+   std::vector<chunk_t *> fresh;                 //!< the list being built for the current delegate
+};
+
+delegate_walk_t g_delegate_walk;
+
+
+//! Whether another pass of make_type could still make pc a pointer type.
+bool may_become_ptr_type(chunk_t *pc)
+{
+   if (  chunk_is_token(pc, CT_PTR_TYPE)
+      || !(  chunk_is_star(pc)
+          || chunk_is_msref(pc)
+          || chunk_is_nullable(pc)))
+   {
+      return(false);
+   }
+   // what stands directly before it must be able to turn into a type
+   chunk_t *prev = pc->prev;
+
+   return(  chunk_is_token(prev, CT_WORD)
+         || (  !chunk_is_type(prev)
+            && chunk_is_ptr_operator(prev)));
+}
+
+
+//! The delegate's statement up to pc goes through make_type.
+void type_before_delegate(chunk_t *pc)
+{
+   delegate_walk_t   &walk      = g_delegate_walk;
+   const std::size_t generation = chunk_list_generation();
+   const bool        known      = (  walk.last != nullptr
+                                  && walk.generation == generation);
+   bool              reached    = false;
+
+   walk.fresh.clear();
+
+   for (chunk_t *tmp = before(pc);
+        tmp != nullptr
+        && !chunk_is_semicolon(tmp)
+        && chunk_is_not_token(tmp, CT_BRACE_OPEN)
+        && chunk_is_not_token(tmp, CT_VBRACE_OPEN);
+        tmp = before(tmp))
+   {
+      if (  known
+         && tmp == walk.last)
+      {
+         reached = true;
+         break;
+      }
+      make_type(tmp);
+
+      if (may_become_ptr_type(tmp))
+      {
+         walk.fresh.push_back(tmp);
+      }
+   }
+
+   if (reached)
+   {
+      // the earlier delegate itself is no type; before it only these can change
+      for (chunk_t *tmp : walk.pending)
+      {
+         make_type(tmp);
+
+         if (may_become_ptr_type(tmp))
+         {
+            walk.fresh.push_back(tmp);
+         }
+      }
+   }
+   walk.pending.swap(walk.fresh);
+   walk.last       = pc;
+   walk.generation = generation;
+}
+
+
 // 1 to 31: keywords and language constructs.
 void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
 {
@@ -237,15 +330,7 @@ void check_constructs(chunk_t *prev, chunk_t *pc, chunk_t *next)
             }
          }
 
-         for (tmp = before(pc);
-              tmp != nullptr
-              && !chunk_is_semicolon(tmp)
-              && chunk_is_not_token(tmp, CT_BRACE_OPEN)
-              && chunk_is_not_token(tmp, CT_VBRACE_OPEN);
-              tmp = before(tmp))
-         {
-            make_type(tmp);
-         }
+         type_before_delegate(pc);
       }
       else // CT_ALIGN
       {
@@ -1625,7 +1710,7 @@ void check_double_brace_init(chunk_t *pc)
    chunk_t *close1 = chunk_get_next(close2);
 
    if (  close2 == nullptr
-      || chunk_is_not_token(close1, CT_BRACE_CLOSE))
+      || !chunk_is_token(close1, CT_BRACE_CLOSE))
    {
       return;
    }
@@ -1647,6 +1732,8 @@ void fix_symbols()
    LOG_FUNC_ENTRY();
    cpd.stage = qvl_stage_e::FIX_SYMBOLS;
    g_assign_scan = assign_scan_t();
+   g_delegate_walk.last = nullptr;
+   g_delegate_walk.pending.clear();
 
    EnumStructUnionParser::forget_macro_names();
    mark_define_expressions();

@@ -363,7 +363,8 @@ bool walk_back_for_definition(chunk_t *pc, chunk_t * &prev)
             break;
          }
 
-         if (chunk_is_not_token(chunk_get_prev_ncnnlnp(prev), CT_QUESTION))
+         // also when nothing stands before it (the head of the file)
+         if (!chunk_is_token(chunk_get_prev_ncnnlnp(prev), CT_QUESTION))
          {
             isa_def = true;
          }
@@ -1241,7 +1242,11 @@ bool mark_function_type(chunk_t *pc)
 nogo_exit:
    tmp = decl_next(pc);
 
-   if (chunk_is_paren_open(tmp))
+   // A declarator that function detection took for a function pointer
+   // already ('int (*cb)(int)' as a parameter) keeps its parameter list.
+   if (  chunk_is_paren_open(tmp)
+      && get_chunk_parent_type(pc) != CT_FUNC_VAR
+      && get_chunk_parent_type(pc) != CT_FUNC_TYPE)
    {
       LOG_FMT(LFTYPE, "%s(%d): setting FUNC_CALL on orig_line %zu, orig_col %zu\n",
               __func__, __LINE__, tmp->orig_line, tmp->orig_col);

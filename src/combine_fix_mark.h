@@ -87,22 +87,8 @@ void mark_variable_stack(ChunkStack &cs, log_sev_t sev);
  */
 chunk_t *mark_variable_definition(chunk_t *start);
 
-/**
- * Marks a C++ constructor or destructor whose class name is pc: the '~',
- * the parameter parens, the member-initialiser list, the body braces or
- * the prototype's semicolon, and the qualifiers in front.
- */
-void mark_cpp_constructor(chunk_t *pc);
-
 //! Flags every chunk of the C++ lambda opened by the '[' square_open with PCF_IN_LAMBDA.
 void mark_cpp_lambda(chunk_t *square_open);
-
-/**
- * Marks one chunk pc of a C# where clause of the construct parent_type;
- * flags is what the previous chunk of the clause answered (empty at its
- * start); returns the flags for the next chunk.
- */
-pcf_flags_t mark_where_chunk(chunk_t *pc, c_token_t parent_type, pcf_flags_t flags);
 
 //! Marks the member variables of the class, struct or union body opened by start.
 void mark_struct_union_body(chunk_t *start);

@@ -754,6 +754,21 @@ struct IndentWalk
    std::size_t            parent_token_indent = 0;
    bool                   brace_indent_on     = false;
    bool                   token_used          = false;
+   chunk_t                *shift_back_from    = nullptr; //!< where the last backward shift scan began
+   chunk_t                *shift_back_found   = nullptr; //!< the shift it found, null at a stop
+   chunk_t                *shift_ahead        = nullptr; //!< first shift or stop after the walk, null: none
+   bool                   shift_ahead_valid   = false;   //!< shift_ahead lies ahead of the walk
+
+   //! The walk has come to pc: an answer about what lies ahead may be stale.
+   void arrive(const chunk_t *chunk)
+   {
+      if (  shift_ahead_valid
+         && shift_ahead != nullptr
+         && chunk == shift_ahead)
+      {
+         shift_ahead_valid = false;
+      }
+   }
 
    paren_stack_entry_t &top()
    {
@@ -796,6 +811,40 @@ struct IndentWalk
             && frm.at(class_head_idx).type == CT_CLASS);
    }
 };
+
+
+//! The stack depth and the top level's indent.
+void log_indent(const char *func, int line, const ParseFrame &frm)
+{
+   if (log_sev_on(LINDLINE))
+   {
+      LOG_FMT(LINDLINE, "%s(%d): frm.size() is %zu, indent is %zu\n",
+              func, line, frm.size(), frm.top().indent);
+   }
+}
+
+
+//! The stack depth and the indent of the level below the top.
+void log_prev_indent(const char *func, int line, const ParseFrame &frm)
+{
+   if (  log_sev_on(LINDLINE)
+      && frm.size() > 1)
+   {
+      LOG_FMT(LINDLINE, "%s(%d): frm.size() is %zu, prev indent is %zu\n",
+              func, line, frm.size(), frm.prev(1).indent);
+   }
+}
+
+
+//! The stack depth and the top level's working indent.
+void log_indent_tmp(const char *func, int line, const ParseFrame &frm)
+{
+   if (log_sev_on(LINDLINE))
+   {
+      LOG_FMT(LINDLINE, "%s(%d): frm.size() is %zu, indent_tmp is %zu\n",
+              func, line, frm.size(), frm.top().indent_tmp);
+   }
+}
 
 
 void log_indent_stack(const IndentWalk &w)
@@ -892,6 +941,7 @@ bool verbatim_string(IndentWalk &w)
       {
          return(false);
       }
+      w.arrive(w.pc);
    }
    return(true);
 }
@@ -1224,6 +1274,7 @@ bool close_levels(IndentWalk &w)
          {
             return(false);
          }
+         w.arrive(w.pc);
       }
       pc = w.pc;
 
@@ -1501,9 +1552,14 @@ void lambda_body(IndentWalk &w)
    w.top().brace_indent = w.prev().indent;
    chunk_t    *head      = chunk_get_prev_ncnnlnp(pc);
    chunk_t    *prev_pc   = w.prev().pc;
-   chunk_t    *prev_match = chunk_skip_to_match(prev_pc);
-   const bool enclosure  = (  prev_match != nullptr
-                           && prev_match != prev_pc);
+   // whether the level below is a bracket; its closer is not searched for,
+   // as that would walk the whole body around every lambda
+   const bool enclosure = (  prev_pc != nullptr
+                          && (  chunk_is_paren_open(prev_pc)
+                             || chunk_is_token(prev_pc, CT_BRACE_OPEN)
+                             || chunk_is_token(prev_pc, CT_VBRACE_OPEN)
+                             || chunk_is_token(prev_pc, CT_ANGLE_OPEN)
+                             || chunk_is_token(prev_pc, CT_SQUARE_OPEN)));
 
    bool    linematch = true;
    chunk_t *tail     = nullptr;
@@ -1948,6 +2004,8 @@ bool open_brace(IndentWalk &w)
       }
    }
    w.top().brace_indent = w.indent_column;
+   log_indent(__func__, __LINE__, w.frm);
+   log_prev_indent(__func__, __LINE__, w.frm);
    return(true);
 }
 
@@ -2216,6 +2274,8 @@ void level_asm_block(IndentWalk &w)
       t->column = col_plus(t->orig_col, move);
    }
    w.pc = end;
+   // the walk jumps over the block: forget what was found ahead of it
+   w.shift_ahead_valid = false;
    reindent_line(end, w.indent_column);
 }
 
@@ -2497,6 +2557,7 @@ bool level_paren(IndentWalk &w)
    }
    w.top().indent_tmp = w.top().indent;
    w.frm.paren_count++;
+   log_indent(__func__, __LINE__, w.frm);
    return(true);
 }
 
@@ -2640,6 +2701,7 @@ void level_assign(IndentWalk &w)
       w.top().indent = pc->column + pc->len() + 1;
    }
    w.top().indent_tmp = w.top().indent;
+   log_indent_tmp(__func__, __LINE__, w.frm);
 }
 
 
@@ -2895,8 +2957,11 @@ void shift_continuation(IndentWalk &w)
       || chunk_is_comment(pc)
       || chunk_is_token(pc, CT_BRACE_OPEN)
       || pc->level == 0
-      || pc->len() == 0)
+      || pc->len() == 0
+      || !chunk_is_token(chunk_get_prev_nc(pc), CT_NEWLINE))
    {
+      // only a chunk that starts a line gets the column, so the scans
+      // below are not made for the others
       return;
    }
    auto is_stop = [](const chunk_t *t) {
@@ -2907,31 +2972,63 @@ void shift_continuation(IndentWalk &w)
                            || chunk_is_token(t, CT_SPAREN_OPEN)
                            || chunk_is_token(t, CT_SPAREN_CLOSE));
                   };
-   bool in_shift    = false;
-   bool is_operator = false;
+   // The nearest shift operator or stop chunk back from pc, pc included.
+   // A scan that reaches the start of the previous one takes its answer,
+   // so a long expression is scanned once, not once per line.
+   chunk_t *shift = nullptr;
 
    for (chunk_t *t = pc; t != nullptr && !is_stop(t); t = chunk_get_prev_ncnnl(t))
    {
+      if (  t == w.shift_back_from
+         && t != pc)
+      {
+         shift = w.shift_back_found;
+         break;
+      }
+
       if (chunk_is_token(t, CT_SHIFT))
       {
-         in_shift    = true;
-         is_operator = chunk_is_token(chunk_get_prev_ncnnl(t), CT_OPERATOR);
+         shift = t;
          break;
       }
    }
+   w.shift_back_from  = pc;
+   w.shift_back_found = shift;
+   bool in_shift    = (shift != nullptr);
+   bool is_operator = in_shift && chunk_is_token(chunk_get_prev_ncnnl(shift), CT_OPERATOR);
 
-   for (chunk_t *t = chunk_get_next_ncnnl(pc); t != nullptr && !in_shift; t = chunk_get_next_ncnnl(t))
+   if (in_shift)
    {
+      // the forward look goes one step only
+      chunk_t *t = chunk_get_next_ncnnl(pc);
+
       if (chunk_is_token(t, CT_SHIFT))
       {
-         in_shift    = true;
          is_operator = chunk_is_token(chunk_get_prev_ncnnl(t), CT_OPERATOR);
-         break;
+      }
+   }
+   else
+   {
+      // The first shift or stop chunk after pc; kept while the walk has
+      // not reached it, as every line start before it finds the same one.
+      if (!w.shift_ahead_valid)
+      {
+         chunk_t *t = chunk_get_next_ncnnl(pc);
+
+         while (  t != nullptr
+               && !chunk_is_token(t, CT_SHIFT)
+               && !is_stop(t))
+         {
+            t = chunk_get_next_ncnnl(t);
+         }
+         w.shift_ahead       = t;
+         w.shift_ahead_valid = true;
       }
 
-      if (is_stop(t))
+      if (chunk_is_token(w.shift_ahead, CT_SHIFT))
       {
-         break;
+         in_shift    = true;
+         is_operator = chunk_is_token(chunk_get_prev_ncnnl(w.shift_ahead), CT_OPERATOR);
       }
    }
    chunk_t    *prev       = chunk_get_prev_ncnnl(pc);
@@ -2950,8 +3047,7 @@ void shift_continuation(IndentWalk &w)
       in_shift = false;
    }
 
-   if (  in_shift
-      && chunk_is_token(chunk_get_prev_nc(pc), CT_NEWLINE))
+   if (in_shift)
    {
       w.shiftcontcol = calc_indent_continue(w.frm);
 
@@ -3564,6 +3660,8 @@ void newline_bookkeeping(IndentWalk &w)
 // Runs steps 2 to 16 for w.pc. Returns false when the walk ends.
 bool indent_chunk(IndentWalk &w)
 {
+   w.arrive(w.pc);
+
    if (!verbatim_string(w))
    {
       return(false);

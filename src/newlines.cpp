@@ -2412,13 +2412,6 @@ static void newline_after_return(chunk_t *start)
 }
 
 
-// not built yet: the variable-block rules
-chunk_t *newline_def_blk(chunk_t *start, bool)
-{
-   return(start);
-}
-
-
 void newlines_double_space_struct_enum_union(chunk_t *open_brace)
 {
    LOG_FUNC_ENTRY();
@@ -4211,34 +4204,1696 @@ void newlines_class_colon_pos(c_token_t tok)
 
 
 // ------------------------------------------------------------------------
-// Passes of the newline loop whose rules are not built yet: each leaves
-// the line breaks of the input as they are and moves no change counter.
+// Blank lines: the rules per newline, the blank lines around statements,
+// functions and variable blocks, and the whole-file blank-line passes.
+// Every count change goes through blank_line_set, blank_line_max,
+// double_newline, newline_min_after or MARK_CHANGE, and a count is only
+// ever written into a CT_NEWLINE.
 
-void do_blank_lines()
+//! The chunk as a newline whose count a rule may set, or null.
+static chunk_t *as_blank_line_newline(chunk_t *pc)
 {
+   return(chunk_is_token(pc, CT_NEWLINE) ? pc : nullptr);
 }
 
 
-void newlines_eat_start_end()
+//! A comment that is the first chunk of its line.
+static bool is_whole_line_comment(chunk_t *pc)
 {
+   if (!chunk_is_comment(pc))
+   {
+      return(false);
+   }
+   chunk_t *prev = chunk_get_prev(pc);
+
+   return(  prev == nullptr
+         || chunk_is_newline(prev));
+}
+
+
+/**
+ * From a newline, steps back over the comment lines directly above it, so
+ * that blank lines asked before a declaration go above the comments that
+ * lead it. A trailing comment of a code line is no such comment line.
+ */
+static chunk_t *back_over_comment_lines(chunk_t *pc)
+{
+   while (  chunk_is_newline(pc)
+         && is_whole_line_comment(chunk_get_prev(pc)))
+   {
+      pc = chunk_get_prev_nc(chunk_get_prev(pc));
+   }
+   return(pc);
+}
+
+
+/**
+ * The newline that ends the line before the one holding the declaration
+ * whose preceding chunk is pc (comment lines above it passed over): pc
+ * itself when it is a newline; when the declaration follows other code on
+ * its line, the newline before that line. Null at the start of the file.
+ */
+static chunk_t *newline_before_declaration(chunk_t *pc)
+{
+   pc = back_over_comment_lines(pc);
+
+   if (  pc != nullptr
+      && !chunk_is_newline(pc))
+   {
+      pc = back_over_comment_lines(chunk_get_prev(chunk_first_on_line(pc)));
+   }
+   return(as_blank_line_newline(pc));
+}
+
+
+/**
+ * Whether pc (a function definition name or its closing brace) belongs to a
+ * one-line method definition in a class that nl_class_leave_one_liner_groups
+ * lets count as a prototype of a group.
+ */
+static bool is_func_proto_group(chunk_t *pc, c_token_t one_liner_type)
+{
+   log_rule_B("nl_class_leave_one_liner_groups");
+
+   if (  pc == nullptr
+      || !options::nl_class_leave_one_liner_groups()
+      || (  pc->type != one_liner_type
+         && get_chunk_parent_type(pc) != one_liner_type)
+      || !pc->flags.test(PCF_IN_CLASS))
+   {
+      return(false);
+   }
+
+   if (chunk_is_token(pc, CT_BRACE_CLOSE))
+   {
+      return(pc->flags.test(PCF_ONE_LINER));
+   }
+   chunk_t *br_open = chunk_get_next_type(pc, CT_BRACE_OPEN, static_cast<int>(pc->level));
+
+   return(  br_open != nullptr
+         && br_open->flags.test(PCF_ONE_LINER));
+}
+
+
+//! The minimum rules before a comment of one kind (the comment starts the line after pc).
+static void blank_before_comment(chunk_t *pc, chunk_t *prev, chunk_t *next, c_token_t cmt_type, Option<unsigned> &opt)
+{
+   if (  chunk_is_token(next, cmt_type)
+      && pc->nl_count < opt())
+   {
+      chunk_t *before = chunk_get_prev(pc);
+
+      if (  (  prev == nullptr
+            || (  !chunk_is_token(prev, CT_BRACE_OPEN)
+               && !chunk_is_token(prev, CT_VBRACE_OPEN)
+               && !chunk_is_token(prev, CT_CASE_COLON)))
+         && before != nullptr
+         && !chunk_is_token(before, cmt_type))
+      {
+         blank_line_set(pc, opt);
+      }
+   }
+}
+
+
+//! Blank lines before a class whose end prev is.
+static void blank_before_class(chunk_t *prev)
+{
+   chunk_t *kw = chunk_get_prev_type(prev, CT_CLASS, static_cast<int>(prev->level));
+
+   if (kw == nullptr)
+   {
+      return;
+   }
+   chunk_t *tmp;
+
+   if (get_chunk_parent_type(kw) == CT_TEMPLATE)
+   {
+      tmp = chunk_get_prev_nc(chunk_get_prev_type(kw, CT_TEMPLATE, static_cast<int>(kw->level)));
+   }
+   else
+   {
+      tmp = back_over_comment_lines(chunk_get_prev_nc(kw));
+
+      if (chunk_is_token(tmp, CT_FRIEND))
+      {
+         tmp = chunk_get_prev_nc(tmp);
+      }
+   }
+   chunk_t *nl = newline_before_declaration(tmp);
+
+   log_rule_B("nl_before_class");
+
+   if (  nl != nullptr
+      && !kw->flags.test(PCF_INCOMPLETE)
+      && nl->nl_count < options::nl_before_class())
+   {
+      blank_line_set(nl, options::nl_before_class);
+   }
+}
+
+
+//! Blank lines before the namespace that prev closes and after its closing brace (the newline pc).
+static void blank_around_namespace(chunk_t *pc, chunk_t *prev)
+{
+   chunk_t *kw = chunk_get_prev_type(prev, CT_NAMESPACE, static_cast<int>(prev->level));
+
+   if (kw != nullptr)
+   {
+      chunk_t *nl = newline_before_declaration(chunk_get_prev_nc(kw));
+
+      log_rule_B("nl_before_namespace");
+
+      if (  nl != nullptr
+         && nl->nl_count < options::nl_before_namespace())
+      {
+         blank_line_set(nl, options::nl_before_namespace);
+      }
+   }
+   log_rule_B("nl_after_namespace");
+
+   if (pc->nl_count < options::nl_after_namespace())
+   {
+      blank_line_set(pc, options::nl_after_namespace);
+   }
+}
+
+
+//! Blank lines after a function body that the closing brace prev ends.
+static void blank_after_func_body(chunk_t *pc, chunk_t *prev)
+{
+   if (prev->flags.test(PCF_ONE_LINER))
+   {
+      log_rule_B("nl_after_func_body_one_liner");
+
+      if (pc->nl_count < options::nl_after_func_body_one_liner())
+      {
+         blank_line_set(pc, options::nl_after_func_body_one_liner);
+      }
+      return;
+   }
+   log_rule_B("nl_after_func_body_class");
+
+   if (  prev->flags.test(PCF_IN_CLASS)
+      && options::nl_after_func_body_class() > 0)
+   {
+      if (options::nl_after_func_body_class() != pc->nl_count)
+      {
+         blank_line_set(pc, options::nl_after_func_body_class);
+      }
+      return;
+   }
+   log_rule_B("nl_after_func_body");
+   chunk_t *before = chunk_get_prev(pc);
+
+   if (  options::nl_after_func_body() > 0
+      && !(  before != nullptr
+          && before->flags.test(PCF_IN_TRY_BLOCK)))
+   {
+      if (options::nl_after_func_body() != pc->nl_count)
+      {
+         blank_line_set(pc, options::nl_after_func_body);
+      }
+   }
+}
+
+
+/**
+ * The prototype rules: a minimum after each prototype of type proto (or
+ * one-line method counted as one), and the group minimum after the last one.
+ */
+static void blank_after_proto(chunk_t *pc, chunk_t *prev, chunk_t *next, c_token_t proto, c_token_t def,
+                              Option<unsigned> &each, Option<unsigned> &group)
+{
+   if (  !(  chunk_is_token(prev, CT_SEMICOLON)
+          && get_chunk_parent_type(prev) == proto)
+      && !is_func_proto_group(prev, def))
+   {
+      return;
+   }
+   log_rule_B(each.name());
+
+   if (pc->nl_count < each())
+   {
+      pc->nl_count = each();
+      MARK_CHANGE();
+   }
+   log_rule_B(group.name());
+
+   if (  pc->nl_count < group()
+      && next != nullptr
+      && (  proto != CT_FUNC_CLASS_PROTO
+         || !chunk_is_token(next, CT_FUNC_CLASS_PROTO))
+      && get_chunk_parent_type(next) != proto
+      && !is_func_proto_group(next, def))
+   {
+      blank_line_set(pc, group);
+   }
+}
+
+
+//! Blank lines after a class, struct, enum or union that prev ends, unless it defines a variable or only declares.
+static void blank_after_aggregate(chunk_t *pc, chunk_t *prev)
+{
+   const c_token_t  kw_type = get_chunk_parent_type(prev);
+   Option<unsigned> &opt    = (kw_type == CT_CLASS) ? options::nl_after_class : options::nl_after_struct;
+
+   log_rule_B(opt.name());
+
+   if (pc->nl_count >= opt())
+   {
+      return;
+   }
+   bool var_def  = false;
+   bool fwd_decl = false;
+
+   for (chunk_t *tmp = chunk_get_prev(pc); tmp != nullptr; tmp = chunk_get_prev(tmp))
+   {
+      if (tmp->level > pc->level)
+      {
+         continue;
+      }
+
+      if (tmp->flags.test(PCF_VAR_DEF))
+      {
+         var_def = true;
+         break;
+      }
+
+      if (tmp->type == kw_type)
+      {
+         fwd_decl = tmp->flags.test(PCF_INCOMPLETE);
+         break;
+      }
+   }
+   LOG_FMT(LBLANKD, "%s(%d): var_def = %s, fwd_decl = %s\n",
+           __func__, __LINE__, var_def ? "yes" : "no", fwd_decl ? "yes" : "no");
+
+   if (  !var_def
+      && !fwd_decl)
+   {
+      blank_line_set(pc, opt);
+   }
+}
+
+
+//! The exact values around the #if and #endif that enclose the whole file.
+static void blank_around_whole_file_ifdef(chunk_t *pc, chunk_t *prev, chunk_t *next, c_token_t pp_type, pcf_flag_e wf_flag,
+                                          Option<unsigned> &before_opt, Option<unsigned> &after_opt)
+{
+   log_rule_B(before_opt.name());
+
+   if (  before_opt() > 0
+      && before_opt() != pc->nl_count
+      && chunk_is_token(next, CT_PREPROC)
+      && get_chunk_parent_type(next) == pp_type
+      && ifdef_over_whole_file()
+      && next->flags.test(wf_flag))
+   {
+      blank_line_set(pc, before_opt);
+   }
+   log_rule_B(after_opt.name());
+
+   if (  after_opt() > 0
+      && after_opt() != pc->nl_count)
+   {
+      chunk_t *pp_start = chunk_get_pp_start(prev);
+
+      if (  pp_start != nullptr
+         && get_chunk_parent_type(pp_start) == pp_type
+         && pp_start->flags.test(wf_flag)
+         && ifdef_over_whole_file())
+      {
+         blank_line_set(pc, after_opt);
+      }
+   }
+}
+
+
+//! The rules of do_blank_lines for one newline, in their order; false when the newline was forced to one line end.
+static bool blank_line_rules(chunk_t *pc)
+{
+   chunk_t *prev = chunk_get_prev_nc(pc);
+   chunk_t *next = chunk_get_next(pc);
+
+   log_rule_B("nl_max");
+   blank_line_max(pc, options::nl_max);
+
+   if (!can_increase_nl(pc))
+   {
+      LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %zu, orig_col is %zu\n",
+              __func__, __LINE__, pc->orig_line, pc->orig_col);
+
+      if (pc->nl_count != 1)
+      {
+         pc->nl_count = 1;
+         MARK_CHANGE();
+      }
+      return(false);
+   }
+   log_rule_B("nl_before_block_comment");
+   blank_before_comment(pc, prev, next, CT_COMMENT_MULTI, options::nl_before_block_comment);
+   log_rule_B("nl_before_c_comment");
+   blank_before_comment(pc, prev, next, CT_COMMENT, options::nl_before_c_comment);
+   log_rule_B("nl_before_cpp_comment");
+   blank_before_comment(pc, prev, next, CT_COMMENT_CPP, options::nl_before_cpp_comment);
+
+   if (  (  chunk_is_token(prev, CT_SEMICOLON)
+         || chunk_is_token(prev, CT_BRACE_CLOSE))
+      && get_chunk_parent_type(prev) == CT_CLASS)
+   {
+      blank_before_class(prev);
+   }
+
+   if (  chunk_is_token(prev, CT_BRACE_CLOSE)
+      && get_chunk_parent_type(prev) == CT_NAMESPACE)
+   {
+      blank_around_namespace(pc, prev);
+   }
+   log_rule_B("nl_inside_empty_func");
+
+   if (  chunk_is_token(prev, CT_BRACE_OPEN)
+      && (  get_chunk_parent_type(prev) == CT_FUNC_DEF
+         || get_chunk_parent_type(prev) == CT_FUNC_CLASS_DEF)
+      && prev->flags.test(PCF_EMPTY_BODY)
+      && chunk_is_token(next, CT_BRACE_CLOSE)
+      && pc->nl_count < options::nl_inside_empty_func())
+   {
+      blank_line_set(pc, options::nl_inside_empty_func);
+   }
+   log_rule_B("nl_after_access_spec");
+
+   if (  options::nl_after_access_spec() > 0
+      && options::nl_after_access_spec() != pc->nl_count
+      && chunk_is_token(prev, CT_ACCESS_COLON)
+      && (  next == nullptr
+         || (  !chunk_is_token(next, CT_BRACE_CLOSE)
+            && !chunk_is_token(next, CT_VBRACE_CLOSE))))
+   {
+      blank_line_set(pc, options::nl_after_access_spec);
+   }
+
+   if (chunk_is_token(prev, CT_BRACE_CLOSE))
+   {
+      const c_token_t parent = get_chunk_parent_type(prev);
+
+      if (  parent == CT_FUNC_DEF
+         || parent == CT_FUNC_CLASS_DEF
+         || parent == CT_OC_MSG_DECL
+         || parent == CT_ASSIGN)
+      {
+         blank_after_func_body(pc, prev);
+      }
+   }
+   blank_after_proto(pc, prev, next, CT_FUNC_PROTO, CT_FUNC_DEF,
+                     options::nl_after_func_proto, options::nl_after_func_proto_group);
+   blank_after_proto(pc, prev, next, CT_FUNC_CLASS_PROTO, CT_FUNC_CLASS_DEF,
+                     options::nl_after_func_class_proto, options::nl_after_func_class_proto_group);
+
+   if (  chunk_is_token(prev, CT_SEMICOLON)
+      || chunk_is_token(prev, CT_BRACE_CLOSE))
+   {
+      const c_token_t parent = get_chunk_parent_type(prev);
+
+      if (  parent == CT_STRUCT
+         || parent == CT_ENUM
+         || parent == CT_UNION
+         || parent == CT_CLASS)
+      {
+         blank_after_aggregate(pc, prev);
+      }
+   }
+   log_rule_B("nl_comment_func_def");
+   chunk_t *before = chunk_get_prev(pc);
+
+   if (  options::nl_comment_func_def() > 0
+      && chunk_is_token(before, CT_COMMENT_MULTI)
+      && get_chunk_parent_type(before) == CT_COMMENT_WHOLE
+      && next != nullptr
+      && (  get_chunk_parent_type(next) == CT_FUNC_DEF
+         || get_chunk_parent_type(next) == CT_FUNC_CLASS_DEF)
+      && options::nl_comment_func_def() != pc->nl_count)
+   {
+      blank_line_set(pc, options::nl_comment_func_def);
+   }
+   log_rule_B("nl_after_try_catch_finally");
+
+   if (  options::nl_after_try_catch_finally() > 0
+      && options::nl_after_try_catch_finally() != pc->nl_count
+      && prev != nullptr
+      && next != nullptr
+      && chunk_is_token(prev, CT_BRACE_CLOSE)
+      && (  get_chunk_parent_type(prev) == CT_CATCH
+         || get_chunk_parent_type(prev) == CT_FINALLY)
+      && !chunk_is_token(next, CT_BRACE_CLOSE)
+      && !chunk_is_token(next, CT_CATCH)
+      && !chunk_is_token(next, CT_FINALLY))
+   {
+      blank_line_set(pc, options::nl_after_try_catch_finally);
+   }
+   log_rule_B("nl_between_get_set");
+
+   if (  options::nl_between_get_set() > 0
+      && options::nl_between_get_set() != pc->nl_count
+      && prev != nullptr
+      && next != nullptr
+      && get_chunk_parent_type(prev) == CT_GETSET
+      && !chunk_is_token(next, CT_BRACE_CLOSE)
+      && (  chunk_is_token(prev, CT_BRACE_CLOSE)
+         || chunk_is_token(prev, CT_SEMICOLON)))
+   {
+      blank_line_set(pc, options::nl_between_get_set);
+   }
+   log_rule_B("nl_around_cs_property");
+
+   if (  options::nl_around_cs_property() > 0
+      && options::nl_around_cs_property() != pc->nl_count
+      && prev != nullptr
+      && next != nullptr)
+   {
+      if (  chunk_is_token(prev, CT_BRACE_CLOSE)
+         && get_chunk_parent_type(prev) == CT_CS_PROPERTY
+         && !chunk_is_token(next, CT_BRACE_CLOSE))
+      {
+         blank_line_set(pc, options::nl_around_cs_property);
+      }
+      else if (  get_chunk_parent_type(next) == CT_CS_PROPERTY
+              && next->flags.test(PCF_STMT_START))
+      {
+         blank_line_set(pc, options::nl_around_cs_property);
+      }
+   }
+   log_rule_B("nl_before_access_spec");
+
+   if (  options::nl_before_access_spec() > 0
+      && options::nl_before_access_spec() != pc->nl_count
+      && chunk_is_token(next, CT_ACCESS)
+      && (  prev == nullptr
+         || (  !chunk_is_token(prev, CT_BRACE_OPEN)
+            && !chunk_is_token(prev, CT_VBRACE_OPEN))))
+   {
+      blank_line_set(pc, options::nl_before_access_spec);
+   }
+   log_rule_B("nl_inside_namespace");
+
+   if (  options::nl_inside_namespace() > 0
+      && options::nl_inside_namespace() != pc->nl_count
+      && (  (  chunk_is_token(prev, CT_BRACE_OPEN)
+            && get_chunk_parent_type(prev) == CT_NAMESPACE)
+         || (  chunk_is_token(next, CT_BRACE_CLOSE)
+            && get_chunk_parent_type(next) == CT_NAMESPACE)))
+   {
+      blank_line_set(pc, options::nl_inside_namespace);
+   }
+   blank_around_whole_file_ifdef(pc, prev, next, CT_PP_IF, PCF_WF_IF,
+                                 options::nl_before_whole_file_ifdef, options::nl_after_whole_file_ifdef);
+   blank_around_whole_file_ifdef(pc, prev, next, CT_PP_ENDIF, PCF_WF_ENDIF,
+                                 options::nl_before_whole_file_endif, options::nl_after_whole_file_endif);
+   return(true);
+}
+
+
+void do_blank_lines()
+{
+   LOG_FUNC_ENTRY();
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (!chunk_is_token(pc, CT_NEWLINE))
+      {
+         continue;
+      }
+
+      if (chunk_is_token(chunk_get_prev_nc(pc), CT_IGNORED))
+      {
+         continue;
+      }
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, nl_count is %zu\n",
+              __func__, __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
+
+      // a newline at an edge of the file is judged as if it had one line
+      // end more: the edge itself starts or ends a line
+      const bool at_file_edge = (  chunk_get_prev(pc) == nullptr
+                                || chunk_get_next(pc) == nullptr);
+
+      if (at_file_edge)
+      {
+         pc->nl_count++;
+      }
+
+      if (  blank_line_rules(pc)
+         && at_file_edge
+         && pc->nl_count > 1)
+      {
+         pc->nl_count--;
+      }
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, nl_count is %zu\n",
+              __func__, __LINE__, pc->orig_line, pc->nl_count);
+   }
+}
+
+
+// ------------------------------------------------------------------------
+// Blank lines around control statements, functions and variable blocks
+
+//! Makes the newline nl a blank line when it is a real line end (a backslash-newline can carry none).
+static void double_newline_if_real(chunk_t *nl)
+{
+   if (chunk_is_token(nl, CT_NEWLINE))
+   {
+      double_newline(nl);
+   }
+}
+
+
+//! The blank line before a control statement (or an Objective-C interface, implementation or end keyword).
+static void newlines_if_for_while_switch_pre_blank_lines(chunk_t *start, iarf_e nl_opt)
+{
+   LOG_FUNC_ENTRY();
+   log_rule_B("nl_define_macro");
+
+   if (  start == nullptr
+      || nl_opt == IARF_IGNORE
+      || (  start->flags.test(PCF_IN_PREPROC)
+         && !options::nl_define_macro()))
+   {
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_prev(start); pc != nullptr; pc = chunk_get_prev(pc))
+   {
+      if (chunk_is_newline(pc))
+      {
+         if (  pc->nl_count <= 1
+            && !chunk_is_newline(chunk_get_prev_nvb(pc)))
+         {
+            continue;                  // a single line end
+         }
+
+         // a blank line stands there already
+         if (  (nl_opt & IARF_REMOVE)
+            && !pc->flags.test(PCF_VAR_DEF)
+            && chunk_is_token(pc, CT_NEWLINE))
+         {
+            const std::size_t want = (nl_opt & IARF_ADD) ? 2 : 1;
+
+            if (pc->nl_count != want)
+            {
+               LOG_FMT(LBLANKD, "%s(%d): set nl_count to %zu at orig_line %zu\n",
+                       __func__, __LINE__, want, pc->orig_line);
+               pc->nl_count = want;
+               MARK_CHANGE();
+            }
+            chunk_t *prev;
+
+            while (  (prev = chunk_get_prev_nvb(pc)) != nullptr
+                  && chunk_is_newline(prev)
+                  && chunk_safe_to_del_nl(prev))
+            {
+               chunk_del(prev);
+               MARK_CHANGE();
+            }
+         }
+         return;
+      }
+
+      if (  chunk_is_opening_brace(pc)
+         || pc->level < start->level)
+      {
+         return;                       // the statement opens its block
+      }
+
+      if (chunk_is_comment(pc))
+      {
+         continue;
+      }
+
+      // the code before the statement
+      if (nl_opt & IARF_ADD)
+      {
+         chunk_t *ref = pc;
+
+         if (chunk_is_comment(chunk_get_next(pc)))
+         {
+            ref = chunk_get_next(pc);
+         }
+         double_newline_if_real(newline_add_after(ref));
+      }
+      return;
+   }
+}
+
+
+/**
+ * The first closing brace (real or virtual) after start at start's level;
+ * null when code of a lower level comes first.
+ */
+static chunk_t *get_closing_brace(chunk_t *start)
+{
+   for (chunk_t *pc = chunk_get_next(start); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (  chunk_is_closing_brace(pc)
+         && pc->level == start->level)
+      {
+         return(pc);
+      }
+
+      if (  !chunk_is_newline(pc)
+         && pc->level < start->level)
+      {
+         return(nullptr);
+      }
+   }
+   return(nullptr);
+}
+
+
+//! The blank line after a whole control statement (an if with all its else parts, a do with its while).
+static void newlines_if_for_while_switch_post_blank_lines(chunk_t *start, iarf_e nl_opt)
+{
+   LOG_FUNC_ENTRY();
+   log_rule_B("nl_define_macro");
+
+   if (  start == nullptr
+      || nl_opt == IARF_IGNORE
+      || (  start->flags.test(PCF_IN_PREPROC)
+         && !options::nl_define_macro()))
+   {
+      return;
+   }
+   chunk_t *end = get_closing_brace(start);
+
+   if (end == nullptr)
+   {
+      return;
+   }
+
+   if (chunk_is_token(start, CT_IF))
+   {
+      chunk_t *next;
+
+      while (  (next = chunk_get_next_ncnnl(end)) != nullptr
+            && (  chunk_is_token(next, CT_ELSE)
+               || chunk_is_token(next, CT_ELSEIF)))
+      {
+         end = get_closing_brace(next);
+
+         if (end == nullptr)
+         {
+            return;
+         }
+      }
+   }
+   else if (chunk_is_token(start, CT_DO))
+   {
+      end = chunk_get_next_type(end, CT_SEMICOLON, static_cast<int>(start->level));
+
+      if (end == nullptr)
+      {
+         return;
+      }
+   }
+   const bool is_virtual = chunk_is_token(end, CT_VBRACE_CLOSE);
+   chunk_t    *before    = chunk_get_prev_nvb(end);
+
+   if (before == nullptr)
+   {
+      return;
+   }
+   const bool nl_before_vbrace = (  is_virtual
+                                 && chunk_is_newline(before));
+
+   if (nl_opt & IARF_REMOVE)
+   {
+      if (nl_before_vbrace)
+      {
+         if (before->nl_count != 1)
+         {
+            before->nl_count = 1;
+            MARK_CHANGE();
+         }
+         remove_next_newlines(end);
+      }
+      else
+      {
+         chunk_t *next = chunk_get_next_nvb(end);
+
+         if (  chunk_is_newline(next)
+            && !next->flags.test(PCF_VAR_DEF))
+         {
+            if (next->nl_count != 1)
+            {
+               next->nl_count = 1;
+               MARK_CHANGE();
+            }
+            remove_next_newlines(next);
+         }
+      }
+   }
+
+   if (nl_opt & IARF_ADD)
+   {
+      chunk_t *code = chunk_get_next(end);
+
+      while (  chunk_is_newline(code)
+            || chunk_is_token(code, CT_VBRACE_CLOSE))
+      {
+         code = chunk_get_next(code);
+      }
+
+      if (  code == nullptr
+         || chunk_is_token(code, CT_BRACE_CLOSE))
+      {
+         return;                       // the last statement of its block
+      }
+      chunk_t     *after    = chunk_get_next_nvb(end);
+      std::size_t line_ends = nl_before_vbrace ? before->nl_count : 0;
+
+      if (chunk_is_newline(after))
+      {
+         line_ends += after->nl_count;
+      }
+
+      if (line_ends == 0)
+      {
+         chunk_t *ref = end;
+
+         if (chunk_is_comment(chunk_get_next(end)))
+         {
+            ref = chunk_get_next(end);
+         }
+         double_newline_if_real(newline_add_after(ref));
+      }
+      else if (line_ends == 1)
+      {
+         if (nl_before_vbrace)
+         {
+            newline_add_after(end);
+         }
+         else
+         {
+            log_rule_B("nl_squeeze_ifdef");
+            chunk_t *line_after = chunk_get_next(chunk_get_next_nl(after));
+
+            if (  options::nl_squeeze_ifdef()
+               && chunk_is_token(line_after, CT_PREPROC)
+               && get_chunk_parent_type(line_after) == CT_PP_ENDIF)
+            {
+               LOG_FMT(LNEWLINE, "%s(%d): cannot add newline after orig_line %zu due to nl_squeeze_ifdef\n",
+                       __func__, __LINE__, end->orig_line);
+            }
+            else
+            {
+               double_newline_if_real(after);
+            }
+         }
+      }
+   }
+}
+
+
+//! The option of the blank lines before a function of type func_type, or null for another type.
+static Option<unsigned> *func_pre_blank_lines_option(c_token_t func_type)
+{
+   switch (func_type)
+   {
+   case CT_FUNC_CLASS_DEF:
+      return(&options::nl_before_func_class_def);
+
+   case CT_FUNC_CLASS_PROTO:
+      return(&options::nl_before_func_class_proto);
+
+   case CT_FUNC_DEF:
+      return(&options::nl_before_func_body_def);
+
+   case CT_FUNC_PROTO:
+      return(&options::nl_before_func_body_proto);
+
+   default:
+      return(nullptr);
+   }
+}
+
+
+/**
+ * Gives the newline nl the count of func_type's option; answers whether it
+ * had at least that count before.
+ */
+static bool do_it_newlines_func_pre_blank_lines(chunk_t *nl, c_token_t func_type)
+{
+   LOG_FUNC_ENTRY();
+
+   nl = as_blank_line_newline(nl);
+
+   if (nl == nullptr)
+   {
+      return(false);
+   }
+   Option<unsigned> *opt = func_pre_blank_lines_option(func_type);
+
+   if (opt == nullptr)
+   {
+      LOG_FMT(LERR, "%s(%d):   setting to blank line(s) at line %zu not possible\n",
+              __func__, __LINE__, nl->orig_line);
+      return(false);
+   }
+   log_rule_B(opt->name());
+   const bool enough = (nl->nl_count >= (*opt)());
+
+   if ((*opt)() != nl->nl_count)
+   {
+      blank_line_set(nl, *opt);
+   }
+   return(enough);
+}
+
+
+//! The chunk belongs to the head of a declaration (return type, qualifiers, template, extern "C").
+static bool is_func_decl_head(chunk_t *pc)
+{
+   switch (pc->type)
+   {
+   case CT_DESTRUCTOR:
+   case CT_TYPE:
+   case CT_TEMPLATE:
+   case CT_QUALIFIER:
+   case CT_PTR_TYPE:
+   case CT_BYREF:
+   case CT_DC_MEMBER:
+   case CT_EXTERN:
+      return(true);
+
+   case CT_STRING:
+      return(get_chunk_parent_type(pc) == CT_EXTERN);
+
+   default:
+      return(false);
+   }
+}
+
+
+/**
+ * The blank lines before the function whose name is start: they go above
+ * the comments, template and return-type lines that lead it.
+ */
+static void newlines_func_pre_blank_lines(chunk_t *start, c_token_t start_type)
+{
+   LOG_FUNC_ENTRY();
+
+   Option<unsigned> *opt = func_pre_blank_lines_option(start_type);
+
+   if (  start == nullptr
+      || opt == nullptr)
+   {
+      return;
+   }
+   log_rule_B(opt->name());
+
+   if ((*opt)() == 0)
+   {
+      return;
+   }
+   std::size_t first_line   = start->orig_line;
+   chunk_t     *last_nl      = nullptr;
+   chunk_t     *last_comment = nullptr;
+
+   for (chunk_t *pc = chunk_get_prev(start); pc != nullptr; pc = chunk_get_prev(pc))
+   {
+      if (chunk_is_newline(pc))
+      {
+         last_nl = pc;
+
+         if (  pc->nl_count > 1
+            && do_it_newlines_func_pre_blank_lines(last_nl, start_type))
+         {
+            return;
+         }
+         continue;
+      }
+
+      if (chunk_is_comment(pc))
+      {
+         // the distance from the comment's last line to the function's first
+         const long end_line = static_cast<long>(pc->orig_line)
+                               + (chunk_is_token(pc, CT_COMMENT_MULTI) ? static_cast<long>(pc->nl_count) : 0);
+         const bool above    = (  pc->orig_line < first_line
+                               && static_cast<long>(first_line) - end_line < 2);
+         const bool cpp_run  = (  chunk_is_token(pc, CT_COMMENT_CPP)
+                               && chunk_is_token(last_comment, CT_COMMENT_CPP)
+                               && pc->orig_line + 1 == last_comment->orig_line);
+
+         if (  above
+            || cpp_run)
+         {
+            last_comment = pc;
+         }
+         else
+         {
+            do_it_newlines_func_pre_blank_lines(last_nl, start_type);
+         }
+         continue;
+      }
+
+      if (is_func_decl_head(pc))
+      {
+         first_line = pc->orig_line;
+         continue;
+      }
+
+      if (  chunk_is_token(pc, CT_ANGLE_CLOSE)
+         && get_chunk_parent_type(pc) == CT_TEMPLATE)
+      {
+         chunk_t *open = chunk_skip_to_match_rev(pc);
+
+         if (open == nullptr)
+         {
+            continue;
+         }
+         first_line = open->orig_line;
+         pc         = open;
+         continue;
+      }
+      do_it_newlines_func_pre_blank_lines(last_nl, start_type);
+      return;
+   }
+}
+
+
+//! Whether a variable definition starts at pc (next being the chunk after it).
+static bool is_var_def(chunk_t *pc, chunk_t *next)
+{
+   if (  chunk_is_token(pc, CT_DECLTYPE)
+      && chunk_is_token(next, CT_PAREN_OPEN))
+   {
+      next = chunk_get_next_ncnnl(chunk_skip_to_match(next));
+   }
+   else if (!chunk_is_type(pc))
+   {
+      return(false);
+   }
+   else if (chunk_is_token(next, CT_DC_MEMBER))
+   {
+      next = chunk_skip_dc_member(next);
+   }
+   else if (chunk_is_token(next, CT_ANGLE_OPEN))
+   {
+      next = chunk_get_next_ncnnl(chunk_skip_to_match(next));
+   }
+   return(  (  chunk_is_type(next)
+            && get_chunk_parent_type(next) != CT_FUNC_DEF)
+         || chunk_is_token(next, CT_WORD)
+         || chunk_is_token(next, CT_FUNC_CTOR_VAR));
+}
+
+
+//! The walk state of one block of newline_def_blk.
+struct def_blk_frame_t
+{
+   chunk_t *start;
+   bool    fn_top;
+   bool    line_done;
+   bool    first_blk;
+   bool    in_blk;
+};
+
+
+//! Where a block that starts at start ends for the walk when it is a braced initialiser, else null.
+static chunk_t *def_blk_braced_init_end(chunk_t *start, bool &is_init)
+{
+   chunk_t *prev = chunk_get_prev_ncnnlni(start);
+
+   is_init = chunk_is_token(prev, CT_ASSIGN);
+
+   if (!is_init)
+   {
+      return(nullptr);
+   }
+   return(chunk_get_next_ncnnl(chunk_get_next_type(start, CT_BRACE_CLOSE, static_cast<int>(start->level))));
+}
+
+
+/**
+ * The end of the statement before pc for the variable-block rules: the
+ * previous semicolon at pc's level, else the opening brace of pc's block.
+ * The search stays inside the block.
+ */
+static chunk_t *def_blk_statement_end_before(chunk_t *pc)
+{
+   for (chunk_t *tmp = chunk_get_prev(pc); tmp != nullptr; tmp = chunk_get_prev(tmp))
+   {
+      if (  chunk_is_token(tmp, CT_SEMICOLON)
+         && tmp->level == pc->level)
+      {
+         return(tmp);
+      }
+
+      if (tmp->level < pc->level)
+      {
+         if (  chunk_is_token(tmp, CT_BRACE_OPEN)
+            && tmp->level + 1 == pc->level)
+         {
+            return(tmp);
+         }
+         return(pc->level > 0
+                ? chunk_get_prev_type(tmp, CT_BRACE_OPEN, static_cast<int>(pc->level) - 1)
+                : nullptr);
+      }
+   }
+   return(nullptr);
+}
+
+
+/**
+ * One chunk of the variable-block walk that is the first code of its line
+ * (frame f): the block rules. Answers the chunk the walk continues after,
+ * or null to stop the frame's walk with no answer.
+ */
+static chunk_t *def_blk_line_start(def_blk_frame_t &f, chunk_t *pc, bool &stop)
+{
+   chunk_t *next = chunk_get_next_ncnnl(pc);
+
+   if (  chunk_is_token(next, CT_PTR_TYPE)
+      || chunk_is_token(next, CT_BYREF))
+   {
+      next = chunk_get_next_ncnnl(next);
+   }
+
+   if (next == nullptr)
+   {
+      stop = true;
+      return(nullptr);
+   }
+
+   if (is_var_def(pc, next))
+   {
+      LOG_FMT(LBLANKD, "%s(%d): variable definition at orig_line %zu\n", __func__, __LINE__, pc->orig_line);
+      log_rule_B("nl_var_def_blk_start");
+
+      // an inner block of definitions gets its lines before it; the block
+      // at the top of a body follows its opening brace directly
+      if (  !f.in_blk
+         && !f.first_blk
+         && options::nl_var_def_blk_start() > 0)
+      {
+         chunk_t *ref = chunk_get_prev(pc);
+
+         while (  chunk_is_newline(ref)
+               || chunk_is_token(ref, CT_DC_MEMBER)
+               || chunk_is_token(ref, CT_TYPE))
+         {
+            ref = chunk_get_prev(ref);
+         }
+         newline_min_after(ref, options::nl_var_def_blk_start(), PCF_VAR_DEF);
+      }
+      log_rule_B("nl_var_def_blk_in");
+
+      if (  f.in_blk
+         && options::nl_var_def_blk_in() > 0)
+      {
+         chunk_t *nl = chunk_get_prev(pc);
+
+         if (  chunk_is_token(nl, CT_NEWLINE)
+            && nl->nl_count > options::nl_var_def_blk_in())
+         {
+            nl->nl_count = options::nl_var_def_blk_in();
+            MARK_CHANGE();
+         }
+      }
+      chunk_t *semi = chunk_get_next_type(pc, CT_SEMICOLON, static_cast<int>(pc->level));
+
+      f.in_blk = true;
+      return(semi);
+   }
+
+   if (f.in_blk)
+   {
+      // the block of definitions ended before this line
+      chunk_t *prev = def_blk_statement_end_before(pc);
+
+      if (  chunk_is_token(prev, CT_STRING)
+         && get_chunk_parent_type(prev) == CT_EXTERN
+         && chunk_is_token(chunk_get_prev(prev), CT_EXTERN))
+      {
+         prev = chunk_get_prev_ncnnlni(chunk_get_prev(prev));
+      }
+      log_rule_B("nl_var_def_blk_end");
+
+      if (options::nl_var_def_blk_end() > 0)
+      {
+         newline_min_after(prev, options::nl_var_def_blk_end(), PCF_VAR_DEF);
+      }
+      log_rule_B("nl_func_var_def_blk");
+
+      if (  f.first_blk
+         && f.fn_top
+         && options::nl_func_var_def_blk() > 0)
+      {
+         newline_min_after(prev, options::nl_func_var_def_blk() + 1, PCF_VAR_DEF);
+      }
+      f.in_blk = false;
+   }
+   // a later block of definitions is no longer the one at the top
+   f.first_blk = false;
+   return(pc);
+}
+
+
+chunk_t *newline_def_blk(chunk_t *start, bool fn_top)
+{
+   LOG_FUNC_ENTRY();
+
+   if (start == nullptr)
+   {
+      return(nullptr);
+   }
+   // Nested blocks are walked with a stack of frames, not by recursion, so
+   // that deeply nested input cannot exhaust the call stack.
+   std::vector<def_blk_frame_t> frames;
+   chunk_t                      *answer = nullptr;
+   chunk_t                      *pc     = nullptr;
+   bool                         is_init = false;
+
+   answer = def_blk_braced_init_end(start, is_init);
+
+   if (is_init)
+   {
+      return(answer);
+   }
+   frames.push_back({ start, fn_top, false, true, false });
+   pc = chunk_get_next(start);
+
+   // the frame's walk ends with an answer: the enclosing frame continues at it
+   auto finish = [&](chunk_t *res) -> bool
+   {
+      frames.pop_back();
+
+      if (frames.empty())
+      {
+         answer = res;
+         return(true);
+      }
+      pc = res;
+      return(false);
+   };
+
+   for (;;)
+   {
+      def_blk_frame_t &f = frames.back();
+
+      if (pc == nullptr)
+      {
+         if (finish(nullptr))
+         {
+            break;
+         }
+         continue;
+      }
+
+      if (  pc->level < f.start->level
+         && pc->level != 0)
+      {
+         if (finish(pc))
+         {
+            break;
+         }
+         continue;
+      }
+
+      if (chunk_is_token(chunk_get_next(pc), CT_DC_MEMBER))
+      {
+         chunk_t *last = chunk_skip_dc_member(pc);
+
+         if (last != nullptr)
+         {
+            pc = last;
+         }
+      }
+
+      if (chunk_is_comment(pc))
+      {
+         pc = chunk_get_next(pc);
+         continue;
+      }
+
+      if (chunk_is_token(pc, CT_BRACE_OPEN))
+      {
+         chunk_t *init_end = def_blk_braced_init_end(pc, is_init);
+
+         if (is_init)
+         {
+            pc = init_end;
+         }
+         else
+         {
+            frames.push_back({ pc, false, false, true, false });
+            pc = chunk_get_next(pc);
+         }
+         continue;
+      }
+
+      if (  chunk_is_token(pc, CT_BRACE_CLOSE)
+         || (  pc->flags.test(PCF_IN_PREPROC)
+            && !f.in_blk))
+      {
+         if (finish(chunk_get_next(pc)))
+         {
+            break;
+         }
+         continue;
+      }
+
+      if (chunk_is_token(pc, CT_VBRACE_OPEN))
+      {
+         chunk_t *vclose = chunk_get_next_type(pc, CT_VBRACE_CLOSE, static_cast<int>(pc->level));
+
+         pc = chunk_get_next(vclose);
+         continue;
+      }
+
+      if (pc->brace_level < pc->level)
+      {
+         pc = chunk_get_next(pc);
+         continue;
+      }
+
+      if (chunk_is_newline(pc))
+      {
+         f.line_done = false;
+         pc          = chunk_get_next(pc);
+         continue;
+      }
+
+      if (  !f.line_done
+         && !chunk_is_token(pc, CT_FUNC_CLASS_DEF)
+         && !chunk_is_token(pc, CT_FUNC_CLASS_PROTO)
+         && (  pc->level == f.start->level + 1
+            || pc->level == 0))
+      {
+         bool stop = false;
+
+         f.line_done = true;
+         pc          = def_blk_line_start(f, pc, stop);
+
+         if (stop)
+         {
+            if (finish(nullptr))
+            {
+               break;
+            }
+            continue;
+         }
+         pc = chunk_get_next(pc);
+         continue;
+      }
+
+      if (chunk_is_token(pc, CT_FUNC_CLASS_DEF))
+      {
+         f.line_done = true;
+         log_rule_B("nl_var_def_blk_end");
+
+         if (  f.in_blk
+            && options::nl_var_def_blk_end() > 0)
+         {
+            newline_min_after(chunk_get_prev(chunk_get_prev(pc)), options::nl_var_def_blk_end(), PCF_VAR_DEF);
+            pc          = chunk_get_next(pc);
+            f.first_blk = false;
+            f.in_blk    = false;
+         }
+      }
+      f.line_done = true;
+      pc          = chunk_get_next(pc);
+   }
+   return(answer);
+}
+
+
+// ------------------------------------------------------------------------
+// Whole-file blank-line passes
+
+void newlines_insert_blank_lines()
+{
+   LOG_FUNC_ENTRY();
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   {
+      switch (pc->type)
+      {
+      case CT_IF:
+         log_rule_B("nl_before_if");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_if());
+         log_rule_B("nl_after_if");
+         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_if());
+         break;
+
+      case CT_FOR:
+         log_rule_B("nl_before_for");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_for());
+         log_rule_B("nl_after_for");
+         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_for());
+         break;
+
+      case CT_WHILE:
+         log_rule_B("nl_before_while");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_while());
+         log_rule_B("nl_after_while");
+         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_while());
+         break;
+
+      case CT_SWITCH:
+         log_rule_B("nl_before_switch");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_switch());
+         log_rule_B("nl_after_switch");
+         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_switch());
+         break;
+
+      case CT_SYNCHRONIZED:
+         log_rule_B("nl_before_synchronized");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_synchronized());
+         log_rule_B("nl_after_synchronized");
+         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_synchronized());
+         break;
+
+      case CT_DO:
+         log_rule_B("nl_before_do");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_do());
+         log_rule_B("nl_after_do");
+         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_do());
+         break;
+
+      case CT_OC_INTF:
+         log_rule_B("nl_oc_before_interface");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_oc_before_interface());
+         break;
+
+      case CT_OC_END:
+         log_rule_B("nl_oc_before_end");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_oc_before_end());
+         break;
+
+      case CT_OC_IMPL:
+         log_rule_B("nl_oc_before_implementation");
+         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_oc_before_implementation());
+         break;
+
+      case CT_FUNC_CLASS_DEF:
+      case CT_FUNC_DEF:
+      case CT_FUNC_CLASS_PROTO:
+      case CT_FUNC_PROTO:
+         log_rule_B("nl_class_leave_one_liner_groups");
+
+         if (  options::nl_class_leave_one_liner_groups()
+            && is_class_one_liner(pc))
+         {
+            newlines_func_pre_blank_lines(pc, CT_FUNC_PROTO);
+         }
+         else
+         {
+            newlines_func_pre_blank_lines(pc, pc->type);
+         }
+         break;
+
+      default:
+         break;
+      }
+   }
 }
 
 
 void newlines_functions_remove_extra_blank_lines()
 {
-}
+   LOG_FUNC_ENTRY();
 
+   log_rule_B("nl_max_blank_in_func");
+   const unsigned nl_max_blank_in_func = options::nl_max_blank_in_func();
 
-void newlines_insert_blank_lines()
-{
+   if (nl_max_blank_in_func == 0)
+   {
+      LOG_FMT(LBLANK, "%s(%d): nl_max_blank_in_func is zero\n", __func__, __LINE__);
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (  !chunk_is_token(pc, CT_BRACE_OPEN)
+         || (  get_chunk_parent_type(pc) != CT_FUNC_DEF
+            && get_chunk_parent_type(pc) != CT_CPP_LAMBDA))
+      {
+         continue;
+      }
+      const std::size_t level = pc->level;
+
+      for (pc = chunk_get_next(pc); pc != nullptr; pc = chunk_get_next(pc))
+      {
+         if (  chunk_is_token(pc, CT_BRACE_CLOSE)
+            && pc->level == level)
+         {
+            break;
+         }
+
+         // only real line ends carry blank lines: the count of any other
+         // chunk (a comment counts the lines inside it) is no blank line
+         if (  chunk_is_token(pc, CT_NEWLINE)
+            && pc->nl_count > nl_max_blank_in_func)
+         {
+            pc->nl_count = nl_max_blank_in_func;
+            MARK_CHANGE();
+            remove_next_newlines(pc);
+         }
+      }
+
+      if (pc == nullptr)
+      {
+         break;
+      }
+   }
 }
 
 
 void newlines_squeeze_ifdef()
 {
+   LOG_FUNC_ENTRY();
+
+   log_rule_B("nl_squeeze_ifdef_top_level");
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   {
+      if (  !chunk_is_token(pc, CT_PREPROC)
+         || (  pc->level == 0
+            && !options::nl_squeeze_ifdef_top_level()))
+      {
+         continue;
+      }
+      chunk_t *ppr = chunk_get_next(pc);
+
+      if (  !chunk_is_token(ppr, CT_PP_IF)
+         && !chunk_is_token(ppr, CT_PP_ELSE)
+         && !chunk_is_token(ppr, CT_PP_ENDIF))
+      {
+         continue;
+      }
+      chunk_t *pnl = chunk_get_next_nl(ppr);
+
+      if (pnl == nullptr)
+      {
+         continue;
+      }
+
+      if (!chunk_is_token(ppr, CT_PP_IF))
+      {
+         chunk_t *prev_nl = chunk_get_prev_nl(pc);
+
+         if (  chunk_is_token(prev_nl, CT_NEWLINE)
+            && prev_nl->nl_count > 1)
+         {
+            prev_nl->nl_count = 1;
+            MARK_CHANGE();
+         }
+      }
+
+      if (  !chunk_is_token(ppr, CT_PP_ENDIF)
+         && chunk_is_token(pnl, CT_NEWLINE)
+         && pnl->nl_count > 1)
+      {
+         pnl->nl_count = 1;
+         MARK_CHANGE();
+      }
+   }
+}
+
+
+static bool is_squeezable_paren_close(const chunk_t *pc)
+{
+   return(  chunk_is_token(pc, CT_PAREN_CLOSE)
+         || chunk_is_token(pc, CT_SPAREN_CLOSE)
+         || chunk_is_token(pc, CT_TPAREN_CLOSE)
+         || chunk_is_token(pc, CT_FPAREN_CLOSE));
 }
 
 
 void newlines_squeeze_paren_close()
 {
+   LOG_FUNC_ENTRY();
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      const bool at_newline = chunk_is_token(pc, CT_NEWLINE);
+      chunk_t    *prev      = at_newline ? chunk_get_prev(pc) : pc;
+      chunk_t    *next      = chunk_get_next(pc);
+
+      if (  !is_squeezable_paren_close(prev)
+         || !is_squeezable_paren_close(next))
+      {
+         continue;
+      }
+      // the run of closers must start its line
+      chunk_t *first = prev;
+
+      while (is_squeezable_paren_close(chunk_get_prev(first)))
+      {
+         first = chunk_get_prev(first);
+      }
+      chunk_t *before = chunk_get_prev(first);
+
+      if (  before != nullptr
+         && !chunk_is_token(before, CT_NEWLINE))
+      {
+         continue;
+      }
+      chunk_t *prev_op = chunk_skip_to_match_rev(prev);
+      chunk_t *next_op = chunk_skip_to_match_rev(next);
+
+      if (  prev_op == nullptr
+         || next_op == nullptr)
+      {
+         continue;
+      }
+      // are both openers on one line? (the later closer's opener comes first)
+      bool same_line = true;
+
+      for (chunk_t *tmp = next_op; tmp != nullptr && tmp != prev_op; tmp = chunk_get_next(tmp))
+      {
+         if (chunk_is_token(tmp, CT_NEWLINE))
+         {
+            same_line = false;
+            break;
+         }
+      }
+
+      if (same_line)
+      {
+         newline_del_between(prev, next);
+
+         if (at_newline)
+         {
+            // the newline may be gone: the second closer is looked at next
+            pc = chunk_get_prev(next);
+         }
+      }
+      else
+      {
+         newline_add_between(prev, next);
+      }
+   }
+}
+
+
+//! Inserts a newline of count line ends before or after ref (the first or last chunk of the file).
+static void add_file_edge_newline(chunk_t *ref, std::size_t count, bool before)
+{
+   chunk_t nl;
+
+   set_chunk_type(&nl, CT_NEWLINE);
+   nl.str       = "\n";
+   nl.orig_line = ref->orig_line;
+   nl.orig_col  = ref->orig_col;
+   nl.pp_level  = ref->pp_level;
+   nl.nl_count  = count;
+
+   if (before)
+   {
+      chunk_add_before(&nl, ref);
+   }
+   else
+   {
+      chunk_add_after(&nl, ref);
+   }
+   MARK_CHANGE();
+}
+
+
+/**
+ * One end of the file: edge is its first or last chunk, before tells which
+ * end. A missing newline is added with the minimum, REMOVE deletes the
+ * newline, FORCE or a count below the minimum sets the minimum. FORCE
+ * always leaves at least one line end at the end of the file, and never a
+ * newline that stands for no line end at its start.
+ */
+static void eat_file_edge(chunk_t *edge, bool at_start, iarf_e av, std::size_t min_count)
+{
+   if (edge == nullptr)
+   {
+      return;
+   }
+
+   if (  !at_start
+      && av == IARF_FORCE
+      && min_count == 0)
+   {
+      min_count = 1;
+   }
+
+   if (!(  (av & IARF_REMOVE)
+        || (  (av & IARF_ADD)
+           && min_count > 0)))
+   {
+      return;
+   }
+
+   if (!chunk_is_token(edge, CT_NEWLINE))
+   {
+      if (  (av & IARF_ADD)
+         && min_count > 0)
+      {
+         add_file_edge_newline(edge, min_count, at_start);
+      }
+      return;
+   }
+
+   if (  av == IARF_REMOVE
+      || (  av == IARF_FORCE
+         && min_count == 0))
+   {
+      // only the newline goes: the file's first code chunk always stays
+      chunk_del(edge);
+      MARK_CHANGE();
+      return;
+   }
+
+   if (  av == IARF_FORCE
+      || edge->nl_count < min_count)
+   {
+      if (  at_start
+         || edge->nl_count != min_count)
+      {
+         edge->nl_count = min_count;
+         MARK_CHANGE();
+      }
+   }
+}
+
+
+void newlines_eat_start_end()
+{
+   LOG_FUNC_ENTRY();
+
+   if (cpd.frag_offset != 0)
+   {
+      return;
+   }
+   log_rule_B("nl_start_of_file");
+   log_rule_B("nl_start_of_file_min");
+   eat_file_edge(chunk_get_head(), true, options::nl_start_of_file(), options::nl_start_of_file_min());
+   log_rule_B("nl_end_of_file");
+   log_rule_B("nl_end_of_file_min");
+   eat_file_edge(chunk_get_tail(), false, options::nl_end_of_file(), options::nl_end_of_file_min());
 }

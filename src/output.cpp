@@ -9,9 +9,10 @@
  * the encoder. Nothing here allocates per character.
  */
 #include "output.h"
+#include "output_comment.h"
 
 #include "args.h"
-#include "calculate_closing_brace_position.h"
+#include "braces.h"
 #include "chunk_list.h"
 #include "indent.h"
 #include "language_tools.h"
@@ -567,66 +568,75 @@ void output_text(FILE *pfile)
          reindent_line(pc, 1);
       }
 
-      switch (pc->type)
+      if (  chunk_is_comment(pc)
+         && comment_split_by_splice(pc))
       {
-      case CT_NEWLINE:
-         for (std::size_t cnt = 0; cnt < pc->nl_count; cnt++)
-         {
-            if (  cnt > 0
-               && pc->fill_column > 1)
-            {
-               output_to_column(pc->fill_column, options::indent_with_tabs() == 2);
-            }
-            add_char('\n');
-         }
-         cpd.at_line_start = 1;
-         cpd.column        = 1;
-         break;
-
-      case CT_NL_CONT:
-         output_nl_cont(pc);
-         add_char('\\');
-         add_char('\n');
-         cpd.at_line_start = 1;
-         cpd.column        = 1;
-         break;
-
-      case CT_COMMENT_MULTI:
-         if (options::cmt_indent_multi())
-         {
-            output_comment_multi(pc);
-         }
-         else
-         {
-            output_comment_multi_simple(pc);
-         }
-         break;
-
-      case CT_COMMENT_CPP:
-      {
-         const bool saved = cpd.write_blanks_now;
-         cpd.write_blanks_now = true;
-         pc                   = output_comment_cpp(pc);
-         cpd.write_blanks_now = saved;
-         break;
+         // Only its first line moves: the rest of the comment stands as it was.
+         output_chunk_text(pc);
       }
-
-      case CT_COMMENT:
-         pc = output_comment_c(pc);
-         break;
-
-      case CT_JUNK:
-      case CT_IGNORED:
-         // Text for which processing was switched off goes out unchanged.
-         add_text(pc->str, true, false);
-         break;
-
-      default:
-         if (pc->len() != 0)
+      else
+      {
+         switch (pc->type)
          {
-            output_chunk_text(pc);
+         case CT_NEWLINE:
+            for (std::size_t cnt = 0; cnt < pc->nl_count; cnt++)
+            {
+               if (  cnt > 0
+                  && pc->fill_column > 1)
+               {
+                  output_to_column(pc->fill_column, options::indent_with_tabs() == 2);
+               }
+               add_char('\n');
+            }
+            cpd.at_line_start = 1;
+            cpd.column        = 1;
+            break;
+
+         case CT_NL_CONT:
+            output_nl_cont(pc);
+            add_char('\\');
+            add_char('\n');
+            cpd.at_line_start = 1;
+            cpd.column        = 1;
+            break;
+
+         case CT_COMMENT_MULTI:
+            if (options::cmt_indent_multi())
+            {
+               output_comment_multi(pc);
+            }
+            else
+            {
+               output_comment_multi_simple(pc);
+            }
+            break;
+
+         case CT_COMMENT_CPP:
+         {
+            const bool saved = cpd.write_blanks_now;
+            cpd.write_blanks_now = true;
+            pc                   = output_comment_cpp(pc);
+            cpd.write_blanks_now = saved;
+            break;
          }
-         break;
+
+         case CT_COMMENT:
+            pc = output_comment_c(pc);
+            break;
+
+         case CT_JUNK:
+         case CT_IGNORED:
+            // Text for which processing was switched off goes out unchanged.
+            add_text(pc->str, true, false);
+            break;
+
+         default:
+            if (pc->len() != 0)
+            {
+               output_chunk_text(pc);
+            }
+            break;
+         }
       }
 
       if (  pc->tracking != nullptr

@@ -229,6 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "on_tabstop_rounds_a_leading_assign", { { "align_struct_init_span", "1" }, { "align_on_tabstop", "true" } },
                  "x = {\n.a = 1,\n.bbb = 2,\n};\n", {},
                  "x = {\n.a      = 1,\n.bbb    = 2,\n};\n" },
+      // the items of a wide row do not run into the commas of the table
+      AlignCase{ "wide_row_keeps_a_blank_after_each_comma", { { "align_struct_init_span", "1" } },
+                 "x = {\n0, 1, 2, 3,\n100,101,102,103,\n5, 6, 7, 8\n};\n", {},
+                 "x = {\n0,   1,   2,   3,\n100, 101, 102, 103,\n5,   6,   7,   8\n};\n" },
+      // one row's blank after a comma is kept in every row
+      AlignCase{ "blank_after_comma_from_any_row", { { "align_struct_init_span", "1" } },
+                 "x = {\n1,22,\n333, 4,\n};\n", {},
+                 "x = {\n1,   22,\n333, 4,\n};\n" },
+      // a line that begins inside a row's parens continues that row
+      AlignCase{ "continuation_line_moves_with_its_row", { { "align_struct_init_span", "1" } },
+                 "x = {\nF(a, 1,\n  b),\nF(ccc, 2, d),\n};\n", {},
+                 "x = {\nF(a,   1,\n  b),\nF(ccc, 2, d),\n};\n" },
       AlignCase{ "leading_assign_without_tabstop", { { "align_struct_init_span", "1" }, { "align_on_tabstop", "false" } },
                  "x = {\n.a = 1,\n.bbb = 2,\n};\n", {},
                  "x = {\n.a   = 1,\n.bbb = 2,\n};\n" }),

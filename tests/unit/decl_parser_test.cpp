@@ -103,6 +103,13 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
         {
            { "Color", 0, CT_TYPE, CT_ENUM, NOF, NOF },
            { "Red", 0, CT_NONE, CT_NONE, PCF_IN_ENUM, NOF },
+           { "}", 0, CT_BRACE_CLOSE, CT_ENUM, NOF, NOF },
+        } },
+      { "enum struct", LANG_CPP, "enum struct Shade { Dark };\n",
+        {
+           { "Shade", 0, CT_TYPE, CT_ENUM, NOF, NOF },
+           { "{", 0, CT_BRACE_OPEN, CT_ENUM, NOF, NOF },
+           { "}", 0, CT_BRACE_CLOSE, CT_ENUM, NOF, NOF },
         } },
       { "base classes and constructors", LANG_CPP, "class C : public B<int>, D { C(); ~C(); };\n",
         {
@@ -118,6 +125,19 @@ TEST_F(DeclParserTest, DeclarationsAreMarkedAsTheirShapeSays)
            { "{", 0, CT_BRACE_OPEN, CT_CLASS, PCF_IN_CLASS, NOF },
            { "}", 0, CT_BRACE_CLOSE, CT_CLASS, PCF_IN_CLASS, NOF },
            { ";", 2, CT_SEMICOLON, CT_CLASS, NOF, PCF_IN_CLASS },
+        } },
+      { "constructors after qualifiers are no variables", LANG_CPP,
+        "class Foo { explicit Foo(int); virtual ~Foo(); };\n",
+        {
+           { "explicit", 0, CT_QUALIFIER, CT_FUNC_CLASS_PROTO, NOF, PCF_VAR_TYPE },
+           { "Foo", 1, CT_FUNC_CLASS_PROTO, CT_NONE, NOF, VBOTH },
+           { "Foo", 2, CT_FUNC_CLASS_PROTO, CT_DESTRUCTOR, NOF, VBOTH },
+           { "virtual", 0, CT_QUALIFIER, CT_FUNC_CLASS_PROTO, NOF, PCF_VAR_TYPE },
+        } },
+      { "a Vala constructor", LANG_VALA, "public class Foo : Object { public Foo () { } }\n",
+        {
+           { "Foo", 1, CT_FUNC_CLASS_DEF, CT_NONE, NOF, VBOTH },
+           { "public", 1, CT_QUALIFIER, CT_FUNC_CLASS_DEF, NOF, PCF_VAR_TYPE },
         } },
       { "a C struct body is no class", LANG_C, "struct S { int a; };\n",
         {

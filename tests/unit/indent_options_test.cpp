@@ -34,6 +34,28 @@ struct OptionCase
 
 const OptionCase option_cases[] =
 {
+   { "use_indent_func_call_param", "false", "true", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "foobar(a,\n"
+        "   b);\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    foobar(a,\n"
+        "   b);\n"
+        "}\n" },
+   { "use_indent_continue_only_once", "true", "false", binding::LANGUAGE_C, { "indent_continue=4" },
+        "void f()\n"
+        "{\n"
+        "int x = foo(1,\n"
+        "2);\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    int x = foo(1,\n"
+        "        2);\n"
+        "}\n" },
    { "indent_cpp_lambda_only_once", "true", "false", binding::LANGUAGE_CPP, { "indent_paren_open_brace=true" },
         "void f()\n"
         "{\n"
@@ -1589,6 +1611,55 @@ const LayoutCase layout_cases[] =
         "    a + \\\n"
         "    b\n"
         "int y;\n" },
+   { "without paren alignment, parens opened on one line add one level only", binding::LANGUAGE_C, { "indent_align_paren=false" },
+        "void f()\n"
+        "{\n"
+        "x = ((a +\n"
+        "b));\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    x = ((a +\n"
+        "        b));\n"
+        "}\n" },
+   { "a continuation is not added again for parens nested in a call", binding::LANGUAGE_C, { "indent_continue=4" },
+        "void f()\n"
+        "{\n"
+        "foo(bar(a,\n"
+        "b));\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    foo(bar(a,\n"
+        "        b));\n"
+        "}\n" },
+   { "a negative continuation is not added again after an assignment", binding::LANGUAGE_C, { "indent_continue=-4" },
+        "void f()\n"
+        "{\n"
+        "x = foo(a,\n"
+        "b);\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    x = foo(a,\n"
+        "        b);\n"
+        "}\n" },
+   { "a positive continuation is added again after an assignment", binding::LANGUAGE_C, { "indent_continue=4" },
+        "void f()\n"
+        "{\n"
+        "x = foo(a,\n"
+        "b);\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    x = foo(a,\n"
+        "            b);\n"
+        "}\n" },
+   { "a default argument gets no continuation indent", binding::LANGUAGE_CPP, { "indent_continue=4" },
+        "void f(int a =\n"
+        "1);\n",
+        "void f(int a =\n"
+        "    1);\n" },
 };
 
 

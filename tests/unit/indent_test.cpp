@@ -31,6 +31,7 @@ protected:
    void SetUp() override
    {
       ParsedListTest::SetUp();
+      register_options();   // so that every option can be put back
       test_support::reset_all_options();
       cpd.frag_offset = 0;
    }
@@ -347,6 +348,7 @@ TEST_F(IndentMovers, QuickIndentAgainFollowsTheReferenceButNeverMovesLeft)
 
 TEST(IndentPassDeathTest, UnmatchedLevelsAreWarnedAndCounted)
 {
+   register_options();
    test_support::reset_all_options();
    init_keywords();
    test_support::tokenize_text(LANG_C, "void f()\n{\nif (a) {\n");
@@ -369,6 +371,7 @@ TEST(IndentPassDeathTest, UnmatchedLevelsAreWarnedAndCounted)
 
 TEST(IndentPassDeathTest, AnEmptyListAndALoneDirectiveEndQuietly)
 {
+   register_options();
    test_support::reset_all_options();
    init_keywords();
    test_support::clear_chunk_list();
@@ -391,6 +394,7 @@ namespace
 
 TEST(IndentPassDeathTest, DeepNestingHasNoFixedLimit)
 {
+   register_options();
    test_support::reset_all_options();
    init_keywords();
    const std::size_t depth = 3000;
@@ -432,9 +436,9 @@ class IndentMarked : public IndentMovers
 {
 protected:
    template<typename Mark>
-   void indent(const std::string &text, Mark mark)
+   void indent(const std::string &text, Mark mark, std::size_t lang = LANG_CPP)
    {
-      test_support::tokenize_text(LANG_CPP, text);
+      test_support::tokenize_text(lang, text);
       tokenize_cleanup();
       brace_cleanup();
       mark();
@@ -550,6 +554,155 @@ TEST_F(IndentMarked, ContinuedDefinitionsLineUpWithTheFirstVariable)
    options::indent_var_def_cont = true;
    indent("void f()\n{\nint a, b,\nc;\n}\n", mark);
    EXPECT_EQ(9u, find_chunk("c")->column);   // one level past the body
+}
+
+} // namespace
+
+
+namespace
+{
+
+class IndentMarkedOc : public IndentMarked
+{
+};
+
+
+TEST_F(IndentMarkedOc, ParensAfterASelectorPartFollowThePart)
+{
+   options::indent_align_paren = false;
+   auto mark = [] {
+      set_chunk_type(find_chunk("run"), CT_OC_MSG_FUNC);
+      set_chunk_type(find_chunk(":"), CT_OC_COLON);
+   };
+
+   indent("void f()\n{\n[x run:(a +\nb)];\n}\n", mark);
+   EXPECT_EQ(9u, find_chunk("b")->column);   // one level past the body
+
+   options::indent_oc_inside_msg_sel = true;
+   indent("void f()\n{\n[x run:(a +\nb)];\n}\n", mark);
+   EXPECT_EQ(find_chunk("run")->column + 4, find_chunk("b")->column);
+}
+
+} // namespace
+
+
+namespace
+{
+
+TEST_F(IndentMarked, ADelegateBodyOnItsOwnLineIsOneLevelIn)
+{
+   auto mark = [] {
+      set_chunk_type(find_chunk("=>"), CT_LAMBDA);
+   };
+
+   indent("class A\n{\nint F()\n=> 1;\n}\n", mark, LANG_CS);
+   EXPECT_EQ(5u, find_chunk("=>")->column);   // the body's column
+
+   options::indent_cs_delegate_body = true;
+   indent("class A\n{\nint F()\n=> 1;\n}\n", mark, LANG_CS);
+   EXPECT_EQ(9u, find_chunk("=>")->column);
+}
+
+} // namespace
+
+
+namespace
+{
+
+TEST_F(IndentMarkedOc, ABlockInAMessageFollowsTheSelectorPartAtTheEnd)
+{
+   auto mark = [] {
+      set_chunk_type(find_chunk("run"), CT_OC_MSG_FUNC);
+      set_chunk_type(find_chunk(":"), CT_OC_COLON);
+      set_chunk_type(find_chunk("^"), CT_OC_BLOCK_CARET);
+      chunk_t *brace = find_chunk("{", 1);
+      set_chunk_parent(brace, CT_OC_BLOCK_EXPR);
+      brace->flags |= PCF_IN_OC_MSG;
+   };
+
+   indent("void f()\n{\n[x run:^{\ny();\n}];\n}\n", mark, LANG_OC);
+   const std::size_t plain = find_chunk("y")->column;
+
+   options::indent_oc_block_msg = 12u;
+   indent("void f()\n{\n[x run:^{\ny();\n}];\n}\n", mark, LANG_OC);
+   EXPECT_EQ(find_chunk("run")->column + 12, find_chunk("y")->column);
+   EXPECT_LT(plain, find_chunk("y")->column);
+}
+
+} // namespace
+
+
+namespace
+{
+
+TEST_F(IndentMarkedOc, BlockBodiesFollowTheChosenPartOfTheMessage)
+{
+   struct Case
+   {
+      quorvel::Option<bool> *from;
+      const char            *ref;   // the chunk whose column the body follows
+      std::size_t           n;      // which of the chunks with that text
+   };
+   const Case cases[] =
+   {
+      { &options::indent_oc_block_msg_from_brace,   "{", 1 },
+      { &options::indent_oc_block_msg_from_caret,   "^", 0 },
+      { &options::indent_oc_block_msg_from_colon,   ":", 1 },
+      { &options::indent_oc_block_msg_from_keyword, "go", 0 },
+   };
+
+   for (const Case &c : cases)
+   {
+      SCOPED_TRACE(c.ref);
+      test_support::reset_all_options();
+      options::indent_columns   = 4u;
+      options::indent_with_tabs = 0u;
+      options::indent_oc_block  = true;
+      *c.from                   = true;
+      indent("void f()\n{\n[x run:a go:^{\ny();\n}];\n}\n", [] {
+         set_chunk_type(find_chunk("run"), CT_OC_MSG_FUNC);
+         set_chunk_type(find_chunk("go"), CT_OC_MSG_NAME);
+         set_chunk_type(find_chunk(":"), CT_OC_COLON);
+         set_chunk_type(find_chunk(":", 1), CT_OC_COLON);
+         set_chunk_type(find_chunk("^"), CT_OC_BLOCK_CARET);
+         chunk_t *brace = find_chunk("{", 1);
+         set_chunk_parent(brace, CT_OC_BLOCK_EXPR);
+         brace->flags |= PCF_IN_OC_MSG;
+      }, LANG_OC);
+
+      EXPECT_EQ(find_chunk(c.ref, c.n)->column + 4, find_chunk("y")->column);
+   }
+}
+
+} // namespace
+
+
+namespace
+{
+
+TEST_F(IndentMarkedOc, XcodeStyleFollowsTheKeywordOnlyWhenAnotherPartFollowsTheBlock)
+{
+   options::indent_oc_block_msg_xcode_style = true;
+   auto mark = [] {
+      set_chunk_type(find_chunk("go"), CT_OC_MSG_FUNC);
+      set_chunk_type(find_chunk(":"), CT_OC_COLON);
+      set_chunk_type(find_chunk("^"), CT_OC_BLOCK_CARET);
+      chunk_t *brace = find_chunk("{", 1);
+      set_chunk_parent(brace, CT_OC_BLOCK_EXPR);
+      brace->flags |= PCF_IN_OC_MSG;
+
+      if (chunk_t *done = find_chunk("done"))
+      {
+         set_chunk_type(done, CT_OC_MSG_NAME);
+         set_chunk_type(find_chunk(":", 1), CT_OC_COLON);
+      }
+   };
+
+   indent("void f()\n{\n[x go:^{\ny();\n} done:b];\n}\n", mark, LANG_OC);
+   EXPECT_EQ(find_chunk("go")->column + 4, find_chunk("y")->column);
+
+   indent("void f()\n{\n[x go:^{\ny();\n}];\n}\n", mark, LANG_OC);
+   EXPECT_EQ(find_chunk("[")->column + 4, find_chunk("y")->column);   // the line's first chunk
 }
 
 } // namespace

@@ -199,6 +199,10 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_D,    "foo[] a;\n",              "a",  0, CT_WORD,         ANY,        PCF_VAR_1ST_DEF },
       // C#
       { LANG_CS,   "when = 1;\n",             "when", 0, CT_WORD,       ANY,        NO_FLAGS },
+      { LANG_CS,   "when(1);\n",              "when", 0, CT_FUNC_CALL,  ANY,        NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "when", 0, CT_WHEN, ANY, NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "(", 1, CT_SPAREN_OPEN, CT_WHEN, NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "f", 0, CT_FUNC_CALL, ANY,   NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "[]", 0, CT_TSQUARE,      CT_NEW,     NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "{",  0, CT_BRACE_OPEN,   CT_NEW,     NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "}",  0, CT_BRACE_CLOSE,  CT_NEW,     NO_FLAGS },
@@ -416,6 +420,46 @@ TEST_F(SymbolMarkingTest, UsingStatementsInOneDirective)
 }
 
 
+// Every delegate of a statement passes the chunks before it through the type
+// maker again, so each one more star of a chain after a word becomes a pointer
+// type; a long run of delegates must give the same as a short one would.
+TEST_F(SymbolMarkingTest, DelegatesOfOneStatementRetypeStarChains)
+{
+   struct case_t
+   {
+      const char *code;
+      int        ptr_stars;        //!< how many of the three stars end as pointer types
+   };
+   const case_t cases[] = {
+      { "x = a * * * delegate(p);\n",                                   0 },
+      { "x = a * * * delegate(p) delegate(q);\n",                       1 },
+      { "x = a * * * delegate(p) delegate(q) delegate(r);\n",           2 },
+      { "x = a * * * delegate(p) delegate(q) delegate(r) delegate(s);\n", 3 },
+      { "x = a * * * delegate(p) delegate(q);\ny = delegate(r) delegate(s);\n", 1 },
+      { "x = 2 * * * delegate(p) delegate(q) delegate(r) delegate(s);\n", 0 },
+   };
+
+   for (const case_t &cs : cases)
+   {
+      SCOPED_TRACE(cs.code);
+      mark(LANG_CS, cs.code);
+      int ptr = 0;
+
+      for (std::size_t nth = 0; nth < 3; nth++)
+      {
+         ptr += (find_chunk("*", nth)->type == CT_PTR_TYPE) ? 1 : 0;
+      }
+      EXPECT_EQ(cs.ptr_stars, ptr);
+      EXPECT_EQ(CT_TYPE, find_chunk("x")->type);
+   }
+   // the first stars of the chain change first
+   mark(LANG_CS, "x = a * * * delegate(p) delegate(q) delegate(r);\n");
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*", 0)->type);
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*", 1)->type);
+   EXPECT_NE(CT_PTR_TYPE, find_chunk("*", 2)->type);
+}
+
+
 // Odd input never stops the pass: neighbours missing at the file's and the
 // directive's ends, unmatched brackets, one-token files, comments only.
 TEST_F(SymbolMarkingTest, InputOfAnyShapeIsMarkedWithoutFault)
@@ -427,6 +471,7 @@ TEST_F(SymbolMarkingTest, InputOfAnyShapeIsMarkedWithoutFault)
       "int (", "int (&", "using x =", "a::b *", "x = [", "asm volatile (", "asm volatile (\"a\" ::",
       "extern \"C\"", "extern \"C\" 1 2", "@", "decltype(", "sizeof", "x = 2 * **",
       "invariant (", "T && x", "new []", "f() = 0", "delete [] *",
+      "x = new Foo() {{ init(); }", "f() {{ }",
    };
    const std::size_t langs[] = { LANG_C, LANG_CPP, LANG_D, LANG_CS, LANG_JAVA, LANG_OC, LANG_VALA, LANG_PAWN, LANG_ECMA };
 

@@ -116,6 +116,32 @@ TEST_F(TypeMarkingTest, OtherLanguagesForms)
 }
 
 
+TEST_F(TypeMarkingTest, FunctionTypeFallbackSparesAKnownFunctionPointer)
+{
+   // a ')' followed by '(' in a shape that is no declaration: the second
+   // group is taken for call arguments, unless function detection already
+   // made the first group a function pointer's declarator
+   for (const bool known : { false, true })
+   {
+      SCOPED_TRACE(known);
+      test_support::tokenize_text(LANG_C, "f(int (*cb)(int), int x);\n");
+      tokenize_cleanup();
+      brace_cleanup();
+      chunk_t *close = find_chunk(")", 0);
+
+      if (known)
+      {
+         set_chunk_parent(close, CT_FUNC_VAR);
+      }
+      EXPECT_FALSE(mark_function_type(close));
+      chunk_t *params = find_chunk("(", 2);
+
+      EXPECT_EQ(params->type, known ? CT_PAREN_OPEN : CT_FPAREN_OPEN);
+      EXPECT_EQ(params->parent_type, known ? CT_NONE : CT_FUNC_CALL);
+   }
+}
+
+
 TEST_F(TypeMarkingTest, ParameterLists)
 {
    run_table(
@@ -140,8 +166,18 @@ TEST_F(TypeMarkingTest, ParameterLists)
         } },
       { "a function pointer parameter", LANG_CPP, "void f(int (*cb)(int), int x);\n",
         {
+           { "cb", 0, CT_FUNC_VAR, CT_NONE, NOF, NOF },
+           { "(", 2, CT_FPAREN_OPEN, CT_FUNC_PROTO, NOF, NOF },
+           { ")", 1, CT_FPAREN_CLOSE, CT_FUNC_PROTO, NOF, NOF },
            { "x", 0, CT_WORD, CT_NONE, VDEF, NOF },
            { "int", 2, CT_TYPE, CT_NONE, PCF_VAR_TYPE, NOF },
+        } },
+      { "a function pointer parameter after others", LANG_C, "int run(const char *sql, int (*cb)(void *, int), void *arg);\n",
+        {
+           { "cb", 0, CT_FUNC_VAR, CT_NONE, NOF, NOF },
+           { "(", 2, CT_FPAREN_OPEN, CT_FUNC_PROTO, NOF, NOF },
+           { ")", 1, CT_FPAREN_CLOSE, CT_FUNC_PROTO, NOF, NOF },
+           { "arg", 0, CT_WORD, CT_NONE, VDEF, NOF },
         } },
       { "references", LANG_CPP, "void f(Foo &x, Bar &&y);\n",
         {

@@ -1,4 +1,5 @@
 public:
 int x;
+
 protected:
 int y;
