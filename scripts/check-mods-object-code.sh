@@ -61,7 +61,7 @@ sed -i 's/__LINE__/0/g' "$work/mods/$name"
 count() { grep -o -- "$1" "$2" | wc -l; }
 semis=$(( $(count ';' "$work/orig/$name") - $(count ';' "$work/mods/$name") ))
 parens=$(( $(count '(' "$work/mods/$name") - $(count '(' "$work/orig/$name") ))
-returns=$(( $(grep -c '^[[:space:]]*return[[:space:]]*;' "$work/orig/$name") - $(grep -c '^[[:space:]]*return[[:space:]]*;' "$work/mods/$name") ))
+returns=$(( $(count 'return[[:space:]]*;' "$work/orig/$name") - $(count 'return[[:space:]]*;' "$work/mods/$name") ))
 echo "semicolons removed: $semis (empty returns among them: $returns), paren pairs added: $parens"
 
 if ! compile "$work/mods"; then

@@ -150,7 +150,11 @@ bool is_extra_semicolon(chunk_t *pc, chunk_t *prev)
       return(prev_parent != CT_FOR);
    }
 
+   // Only after the body's closing brace: the value of a D manifest
+   // constant (`enum E = 1;`) carries the enum parent as well, and its
+   // semicolon ends the declaration.
    if (  language_is_set(LANG_D)
+      && chunk_is_token(prev, CT_BRACE_CLOSE)
       && (  prev_parent == CT_ENUM
          || prev_parent == CT_UNION
          || prev_parent == CT_STRUCT))
@@ -159,6 +163,7 @@ bool is_extra_semicolon(chunk_t *pc, chunk_t *prev)
    }
 
    if (  language_is_set(LANG_JAVA)
+      && chunk_is_token(prev, CT_BRACE_CLOSE)
       && prev_parent == CT_SYNCHRONIZED)
    {
       return(true);

@@ -251,6 +251,9 @@ const char *const k_semis_removed =
 
 const char *const k_d_struct = "struct S { int a; };\n";
 
+// The value of a D manifest constant is no enum body.
+const char *const k_d_manifest = "enum EPS = double.epsilon;\nenum E { A }\n";
+
 // In ECMAScript a function used as a value keeps the ';' that ends its
 // statement: without it the next line could be read as a call of it.
 const char *const k_ecma =
@@ -296,6 +299,7 @@ const ModCase k_semi_cases[] =
    { "d_struct_semicolon_kept_in_cpp", { { "mod_remove_extra_semicolon", "true" } }, LANG_CPP, "t.cpp", k_d_struct, k_d_struct },
    { "d_struct_semicolon_removed", { { "mod_remove_extra_semicolon", "true" } }, LANG_D, "t.d", k_d_struct,
      "struct S { int a; }\n" },
+   { "d_manifest_constant_keeps_semicolon", { { "mod_remove_extra_semicolon", "true" } }, LANG_D, "t.d", k_d_manifest, k_d_manifest },
    { "ecma_function_expression_keeps_semicolon", { { "mod_remove_extra_semicolon", "true" } }, LANG_ECMA, "t.js", k_ecma,
      "var f = function() {\n"
      "\ta();\n"
