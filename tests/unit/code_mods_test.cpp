@@ -13,9 +13,12 @@
 #include "logger.h"
 #include "option.h"
 #include "options.h"
+#include "parens.h"
 #include "brace_cleanup.h"
+#include "enum_cleanup.h"
 #include "quorvel.h"
 #include "semicolons.h"
+#include "sorting.h"
 #include "test_support.h"
 #include "tokenize_cleanup.h"
 
@@ -796,6 +799,109 @@ TEST_F(CodeModsTest, InvalidCategoryIsCountedAndSkipped)
    EXPECT_EQ("#include <z.h>\n#include <a.h>\n#include <m.h>\n", out);
    EXPECT_EQ(1, cpd.error_count);
    EXPECT_NE(std::string::npos, err.find("include_category_0")) << err;
+}
+
+// --- what the passes leave on the chunks -------------------------------------
+
+//! Tokenizes text and runs the clean-up and brace passes (parens typed, levels set).
+void parse(std::size_t lang, const std::string &text)
+{
+   test_support::tokenize_text(lang, text);
+   tokenize_cleanup();
+   brace_cleanup();
+}
+
+
+// The wrapped operand is one level deeper; the new parens keep the level
+// of the operand's surroundings and copy its context flags.
+TEST_F(CodeModsTest, AddedParensNestTheOperand)
+{
+   set("mod_full_paren_if_bool", "true");
+   parse(LANG_C, "void f()\n{\n\tif (a && b > c)\n\t{\n\t}\n}\n");
+   chunk_t *b = test_support::find_chunk("b");
+
+   ASSERT_NE(nullptr, b);
+   const std::size_t level = b->level;
+
+   do_parens();
+
+   chunk_t *open  = chunk_get_prev(b);
+   chunk_t *gt    = chunk_get_next(b);
+   chunk_t *c     = chunk_get_next(gt);
+   chunk_t *close = chunk_get_next(c);
+
+   ASSERT_TRUE(chunk_is_token(open, CT_PAREN_OPEN));
+   ASSERT_TRUE(chunk_is_token(close, CT_PAREN_CLOSE));
+   EXPECT_EQ(level, open->level);
+   EXPECT_EQ(level, close->level);
+   EXPECT_EQ(level + 1, b->level);
+   EXPECT_EQ(level + 1, gt->level);
+   EXPECT_EQ(level + 1, c->level);
+   EXPECT_EQ(b->flags & PCF_CONTEXT_FLAGS, open->flags);
+   EXPECT_EQ(c->orig_line, close->orig_line);
+   EXPECT_EQ(chunk_get_next(close), chunk_skip_to_match(chunk_get_prev_type(b, CT_SPAREN_OPEN, -1)));
+}
+
+
+// A comma added inside a #define belongs to the directive; outside one it
+// carries no flags and level 0.
+TEST_F(CodeModsTest, AddedEnumCommaFlags)
+{
+   set("mod_enum_last_comma", "add");
+   parse(LANG_C, "#define L enum M { A, B }\nenum N { C };\n");
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (chunk_is_token(pc, CT_BRACE_CLOSE))
+      {
+         pc->parent_type = CT_ENUM;
+      }
+   }
+   enum_cleanup();
+
+   chunk_t *in_define = chunk_get_next(test_support::find_chunk("B"));
+   chunk_t *outside   = chunk_get_next(test_support::find_chunk("C"));
+
+   ASSERT_TRUE(chunk_is_token(in_define, CT_COMMA));
+   ASSERT_TRUE(chunk_is_token(outside, CT_COMMA));
+   EXPECT_TRUE(in_define->flags.test(PCF_IN_PREPROC));
+   EXPECT_FALSE(outside->flags.test_any());
+   EXPECT_EQ(0u, outside->level);
+   EXPECT_EQ(0u, outside->brace_level);
+   EXPECT_EQ(0u, outside->pp_level);
+   EXPECT_TRUE(chunk_is_token(chunk_get_next(outside), CT_BRACE_CLOSE));
+}
+
+
+// Grouping counts one change per line of the run but the last (for setting
+// its line break) plus each blank line it inserts; plain sorting counts none.
+TEST_F(CodeModsTest, SortingCountsItsNewlineEdits)
+{
+   const struct
+   {
+      bool        grouping;
+      const char  *text;
+      int         changes;
+   }
+   cases[] =
+   {
+      { false, "#include <b.h>\n#include <a.h>\n", 0 },
+      { true, "#include <b.h>\n#include <a.h>\n", 1 },
+      { true, "#include <b.h>\n\n#include <a.h>\n#include <c.h>\n", 2 },
+      { true, "#include <b.h>\n#include \"a.h\"\n", 2 },
+   };
+
+   for (const auto &tc : cases)
+   {
+      test_support::reset_all_options();
+      set("mod_sort_include", "true");
+      set("mod_sort_incl_import_grouping_enabled", tc.grouping ? "true" : "false");
+      parse(LANG_C, tc.text);
+      cpd.filename = "t.c";
+      cpd.changes  = 0;
+      sort_imports();
+      EXPECT_EQ(tc.changes, cpd.changes) << tc.text;
+   }
 }
 
 } // namespace
