@@ -1710,7 +1710,7 @@ void check_double_brace_init(chunk_t *pc)
    chunk_t *close1 = chunk_get_next(close2);
 
    if (  close2 == nullptr
-      || chunk_is_not_token(close1, CT_BRACE_CLOSE))
+      || !chunk_is_token(close1, CT_BRACE_CLOSE))
    {
       return;
    }

@@ -363,7 +363,8 @@ bool walk_back_for_definition(chunk_t *pc, chunk_t * &prev)
             break;
          }
 
-         if (chunk_is_not_token(chunk_get_prev_ncnnlnp(prev), CT_QUESTION))
+         // also when nothing stands before it (the head of the file)
+         if (!chunk_is_token(chunk_get_prev_ncnnlnp(prev), CT_QUESTION))
          {
             isa_def = true;
          }

@@ -199,6 +199,10 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_D,    "foo[] a;\n",              "a",  0, CT_WORD,         ANY,        PCF_VAR_1ST_DEF },
       // C#
       { LANG_CS,   "when = 1;\n",             "when", 0, CT_WORD,       ANY,        NO_FLAGS },
+      { LANG_CS,   "when(1);\n",              "when", 0, CT_FUNC_CALL,  ANY,        NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "when", 0, CT_WHEN, ANY, NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "(", 1, CT_SPAREN_OPEN, CT_WHEN, NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "f", 0, CT_FUNC_CALL, ANY,   NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "[]", 0, CT_TSQUARE,      CT_NEW,     NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "{",  0, CT_BRACE_OPEN,   CT_NEW,     NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "}",  0, CT_BRACE_CLOSE,  CT_NEW,     NO_FLAGS },
@@ -467,6 +471,7 @@ TEST_F(SymbolMarkingTest, InputOfAnyShapeIsMarkedWithoutFault)
       "int (", "int (&", "using x =", "a::b *", "x = [", "asm volatile (", "asm volatile (\"a\" ::",
       "extern \"C\"", "extern \"C\" 1 2", "@", "decltype(", "sizeof", "x = 2 * **",
       "invariant (", "T && x", "new []", "f() = 0", "delete [] *",
+      "x = new Foo() {{ init(); }", "f() {{ }",
    };
    const std::size_t langs[] = { LANG_C, LANG_CPP, LANG_D, LANG_CS, LANG_JAVA, LANG_OC, LANG_VALA, LANG_PAWN, LANG_ECMA };
 
