@@ -4544,10 +4544,11 @@ static void blank_around_whole_file_ifdef(chunk_t *pc, chunk_t *prev, chunk_t *n
    {
       chunk_t *pp_start = chunk_get_pp_start(prev);
 
+      // the guard test comes first: it is what marks the guard's '#' chunks
       if (  pp_start != nullptr
          && get_chunk_parent_type(pp_start) == pp_type
-         && pp_start->flags.test(wf_flag)
-         && ifdef_over_whole_file())
+         && ifdef_over_whole_file()
+         && pp_start->flags.test(wf_flag))
       {
          blank_line_set(pc, after_opt);
       }

@@ -430,7 +430,23 @@ TEST_F(ConstructMarkingTest, ObjectiveC)
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", "iOS", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   2, CT_SPAREN_CLOSE,       ANY, NO_FLAGS },
+      // over a line break, which stays one
+      { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", "*", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
+      { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", ")", 1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
    });
+}
+
+
+TEST_F(ConstructMarkingTest, AvailabilityKeepsItsLineBreaksAndEndsWithItsLine)
+{
+   mark(LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n");
+   EXPECT_TRUE(chunk_is_token(chunk_get_next(find_chunk(",")), CT_NEWLINE));
+
+   // without its ')' inside a directive: only the rest of the line
+   mark(LANG_OC, "#define A if (@available(iOS 10,\nint y;\n");
+   EXPECT_STREQ("OC_AVAILABLE_VALUE", get_token_name(find_chunk(",")->type));
+   EXPECT_STREQ("TYPE", get_token_name(find_chunk("int")->type));
+   EXPECT_STREQ("SEMICOLON", get_token_name(find_chunk(";")->type));
 }
 
 

@@ -273,6 +273,7 @@ TEST_F(SymbolMarkingTest, FunctionsCallsAndTheirParens)
 
 TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
 {
+   const char *attributed = "x = __attribute__((x)) 1 + a *b + c *d;\ny = e *f;\n";
    const char *members = "class A { Foo baz(int); virtual void f() = 0; void g() = delete; };\n";
 
    check_table({
@@ -301,6 +302,11 @@ TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
       { LANG_CPP, "void h(T * x);\n",         "*",  0, CT_PTR_TYPE,   ANY,       NO_FLAGS },
       { LANG_C,   "__attribute__((unused)) foo * p;\n", "foo", 0, CT_TYPE, ANY,  NO_FLAGS },
       { LANG_C,   "__attribute__((unused)) foo * p;\n", "*", 0, CT_PTR_TYPE, ANY, NO_FLAGS },
+      // every word before a star of the attribute's statement, none after it
+      { LANG_C,   attributed,                 "c",  0, CT_TYPE,       ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "*",  1, CT_PTR_TYPE,   ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "e",  0, CT_WORD,       ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "*",  2, CT_ARITH,      ANY,       NO_FLAGS },
       // a default argument of a prototype
       { LANG_CPP, "void f(int a = 5);\n",     "=",  0, CT_ASSIGN_DEFAULT_ARG, CT_FUNC_PROTO, NO_FLAGS },
       // a star after a template, '&&' after a type
