@@ -2684,7 +2684,7 @@ void handle_oc_message_decl(chunk_t *pc)
    chunk_t *tmp = handle_oc_md_type(after(pc), kind, PCF_OC_RTYPE, did_it);
 
    if (  !did_it
-      || chunk_is_not_token(tmp, CT_WORD))
+      || !chunk_is_token(tmp, CT_WORD))
    {
       return;
    }
@@ -3295,7 +3295,7 @@ void handle_cs_array_type(chunk_t *pc)
       prev = chunk_get_prev(prev);
    }
 
-   if (chunk_is_not_token(prev, CT_SQUARE_OPEN))
+   if (!chunk_is_token(prev, CT_SQUARE_OPEN))
    {
       return;
    }
@@ -3319,10 +3319,10 @@ void handle_wrap(chunk_t *pc)
    chunk_t *name = chunk_get_next(opp);
    chunk_t *clp  = chunk_get_next(name);
 
-   if (  chunk_is_not_token(opp, CT_PAREN_OPEN)
-      || (  chunk_is_not_token(name, CT_WORD)
-         && chunk_is_not_token(name, CT_TYPE))
-      || chunk_is_not_token(clp, CT_PAREN_CLOSE))
+   if (  !chunk_is_token(opp, CT_PAREN_OPEN)
+      || (  !chunk_is_token(name, CT_WORD)
+         && !chunk_is_token(name, CT_TYPE))
+      || !chunk_is_token(clp, CT_PAREN_CLOSE))
    {
       return;
    }
@@ -3376,9 +3376,9 @@ void handle_proto_wrap(chunk_t *pc)
       || tmp == nullptr
       || clp == nullptr
       || cma == nullptr
-      || (  chunk_is_not_token(name, CT_WORD)
-         && chunk_is_not_token(name, CT_TYPE))
-      || chunk_is_not_token(opp, CT_PAREN_OPEN))
+      || (  !chunk_is_token(name, CT_WORD)
+         && !chunk_is_token(name, CT_TYPE))
+      || !chunk_is_token(opp, CT_PAREN_OPEN))
    {
       return;
    }

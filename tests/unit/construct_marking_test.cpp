@@ -530,6 +530,14 @@ TEST_F(ConstructMarkingTest, CSharpJavaAndWraps)
       { LANG_JAVA, "class A { void f() { assert x > 0 : (a ? b : c); } }\n", ":", 0, CT_COLON, CT_ASSERT, NO_FLAGS },
    });
 
+   // ',]' at the start of the file
+   mark(LANG_CS, ",] b;\n");
+   EXPECT_NE(CT_TYPE, find_chunk("]")->parent_type);
+
+   // a method header that ends after its return type
+   mark(LANG_OC, "- (void);");
+   EXPECT_STREQ("OC_SCOPE", get_token_name(find_chunk("-")->type));
+
    // 'a[i] b' is no array type
    mark(LANG_CS, "class C { void f() { a[i] b; } }\n");
    EXPECT_NE(CT_TYPE, find_chunk("]")->parent_type);
@@ -555,6 +563,12 @@ TEST_F(ConstructMarkingTest, WrapMacrosFold)
    // a comment inside the parens keeps them apart
    mark(LANG_C, "TWRAP(/* c */ bar) x;\n");
    EXPECT_EQ(nullptr, find_chunk("TWRAP(bar)"));
+
+   // a wrap word at the very end of the file, or before no paren, is left alone
+   mark(LANG_C, "x = WRAP");
+   EXPECT_STREQ("FUNC_WRAP", get_token_name(find_chunk("WRAP")->type));
+   mark(LANG_C, "x = WRAP(");
+   EXPECT_NE(nullptr, find_chunk("("));
 
    mark(LANG_C, "PWRAP(f, (int a));\n");
    EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("PWRAP")->type));
