@@ -718,6 +718,42 @@ static void convert_brace(chunk_t *br)
 }
 
 
+/**
+ * A brace made real gets input columns as if it had been typed one blank
+ * after the code before it and one blank before the code after it on its
+ * line, so that the spacing rules that keep the input gap set it apart
+ * ("else {", "{ b(); }") instead of gluing it to its neighbours. Where the
+ * input had no room for it, its end column lies before its start column.
+ */
+static void place_real_brace(chunk_t *br)
+{
+   chunk_t *prev = chunk_get_prev(br);
+   chunk_t *next = chunk_get_next(br);
+
+   if (  prev == nullptr
+      || chunk_is_newline(prev)
+      || prev->orig_line != br->orig_line
+      || prev->orig_col_end == 0)
+   {
+      return;
+   }
+   br->orig_col = prev->orig_col_end + 1;
+
+   if (  next != nullptr
+      && !chunk_is_newline(next)
+      && !chunk_is_vbrace(next)
+      && next->orig_line == br->orig_line
+      && next->orig_col > 1)
+   {
+      br->orig_col_end = next->orig_col - 1;
+   }
+   else
+   {
+      br->orig_col_end = br->orig_col + 1;
+   }
+}
+
+
 //! A virtual brace becomes a real one, placed outside a directive and after a trailing comment.
 static void convert_vbrace(chunk_t *vbr)
 {
@@ -739,6 +775,7 @@ static void convert_vbrace(chunk_t *vbr)
             newline_add_after(vbr);
          }
       }
+      place_real_brace(vbr);
    }
    else if (chunk_is_token(vbr, CT_VBRACE_CLOSE))
    {
@@ -751,9 +788,22 @@ static void convert_vbrace(chunk_t *vbr)
       if (  chunk_is_comment(cmt)
          && chunk_is_newline(chunk_get_next(cmt)))
       {
-         chunk_move_after(vbr, chunk_get_next(cmt));
-         newline_add_after(vbr);
+         // the blank lines after the comment's line stay after the block
+         chunk_t           *cmt_nl   = chunk_get_next(cmt);
+         const std::size_t nl_count = cmt_nl->nl_count;
+
+         chunk_move_after(vbr, cmt_nl);
+         chunk_t *nl = newline_add_after(vbr);
+
+         if (  chunk_is_token(nl, CT_NEWLINE)
+            && chunk_is_token(cmt_nl, CT_NEWLINE)
+            && nl->nl_count < nl_count)
+         {
+            nl->nl_count     = nl_count;
+            cmt_nl->nl_count = 1;
+         }
       }
+      place_real_brace(vbr);
    }
 }
 

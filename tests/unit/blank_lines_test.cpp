@@ -1388,7 +1388,7 @@ const BlankCase g_cases[] =
      "   else if (c) {\n"
      "      d();\n"
      "   }\n"
-     "   else{\n"
+     "   else {\n"
      "      e(); // last\n"
      "   }\n"
      "}\n",
@@ -1529,7 +1529,7 @@ const BlankCase g_cases[] =
      "}\n",
      "void f(void)\n"
      "{\n"
-     "   do{\n"
+     "   do {\n"
      "      b();\n"
      "   }\n"
      "   while (a);\n"
@@ -1564,7 +1564,7 @@ const BlankCase g_cases[] =
      "{\n"
      "void f()\n"
      "{\n"
-     "   using (a){\n"
+     "   using (a) {\n"
      "      b();\n"
      "   }\n"
      "   using (c)\n"
@@ -1835,7 +1835,7 @@ const BlankCase g_cases[] =
      "        2,\n"
      "        3);\n"
      "   }\n"
-     "   else{\n"
+     "   else {\n"
      "      c();\n"
      "   }\n"
      "}\n",
@@ -2084,6 +2084,31 @@ TEST_F(BraceListTest, BlankLineRulesWriteCountsOnlyIntoNewlines)
       }
    }
    EXPECT_EQ("int z ;\n\n\nint a ; class A\n{\nint x ;\n} ;\n", render());
+}
+
+
+TEST_F(BraceListTest, FileEndsAreLeftAloneInAFragmentAndForceCountsEveryRun)
+{
+   parse("\n\nint a;\n\n\n", LANG_C);
+   options::nl_start_of_file     = quorvel::IARF_REMOVE;
+   options::nl_end_of_file       = quorvel::IARF_REMOVE;
+   cpd.frag_offset               = 4;
+   newlines_eat_start_end();
+   cpd.frag_offset               = 0;
+   EXPECT_EQ("\n\nint a ;\n\n\n", render());
+   EXPECT_EQ(0, cpd.changes);
+
+   // a forced start is counted on every run, so the newline loop runs all
+   // of its repetitions; the end counts only what differs
+   options::nl_start_of_file     = quorvel::IARF_FORCE;
+   options::nl_start_of_file_min = 1u;
+   options::nl_end_of_file       = quorvel::IARF_FORCE;
+   options::nl_end_of_file_min   = 1u;
+   newlines_eat_start_end();
+   EXPECT_EQ("\nint a ;\n", render());
+   EXPECT_EQ(2, cpd.changes);
+   newlines_eat_start_end();
+   EXPECT_EQ(3, cpd.changes);
 }
 
 } // namespace
