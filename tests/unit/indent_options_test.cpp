@@ -195,18 +195,20 @@ const OptionCase option_cases[] =
         "        1\n"
         "    };\n"
         "}\n" },
-   { "indent_inside_ternary_operator", "true", "false", binding::LANGUAGE_C, {  },
+   { "indent_inside_ternary_operator", "true", "false", binding::LANGUAGE_C, { "pos_conditional=lead" },
         "void f()\n"
         "{\n"
         "x = a\n"
-        "? b\n"
+        "? b +\n"
+        "d\n"
         ": c;\n"
         "}\n",
         "void f()\n"
         "{\n"
         "    x = a\n"
-        "? b\n"
-        "            : c;\n"
+        "        ? b +\n"
+        "            d\n"
+        "        : c;\n"
         "}\n" },
    { "indent_cs_delegate_brace", "true", "false", binding::LANGUAGE_CS, { "indent_class=true" },
         "class A\n"

@@ -217,8 +217,9 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       // '[]' of 'delete'
       { LANG_CPP,  "delete [] p;\n",          "[]", 0, CT_TSQUARE,      CT_DELETE,  NO_FLAGS },
       // property accessors, a Java lambda body, annotation arguments
-      { LANG_CS,   "class C { int P { get; set; } }\n", "{", 1, CT_BRACE_OPEN, CT_GETSET, NO_FLAGS },
-      { LANG_CS,   "class C { int P { get; set; } }\n", "}", 0, CT_BRACE_CLOSE, CT_GETSET, NO_FLAGS },
+      { LANG_CS,   "class C { int P { get; set; } }\n", "{", 1, CT_BRACE_OPEN, CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { int P { get; set; } }\n", "}", 0, CT_BRACE_CLOSE, CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_VALA, "class C { int P { get; set; } }\n", "{", 1, CT_BRACE_OPEN, CT_GETSET, NO_FLAGS },
       { LANG_JAVA, "class C { void f() { r = x -> { return 1; }; } }\n", "{", 2, CT_BRACE_OPEN, CT_LAMBDA, NO_FLAGS },
       { LANG_JAVA, "class C { @Foo(1) int a; }\n", "(", 0, CT_PAREN_OPEN, CT_ANNOTATION, NO_FLAGS },
       // D template instances
@@ -272,6 +273,7 @@ TEST_F(SymbolMarkingTest, FunctionsCallsAndTheirParens)
 
 TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
 {
+   const char *attributed = "x = __attribute__((x)) 1 + a *b + c *d;\ny = e *f;\n";
    const char *members = "class A { Foo baz(int); virtual void f() = 0; void g() = delete; };\n";
 
    check_table({
@@ -300,6 +302,11 @@ TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
       { LANG_CPP, "void h(T * x);\n",         "*",  0, CT_PTR_TYPE,   ANY,       NO_FLAGS },
       { LANG_C,   "__attribute__((unused)) foo * p;\n", "foo", 0, CT_TYPE, ANY,  NO_FLAGS },
       { LANG_C,   "__attribute__((unused)) foo * p;\n", "*", 0, CT_PTR_TYPE, ANY, NO_FLAGS },
+      // every word before a star of the attribute's statement, none after it
+      { LANG_C,   attributed,                 "c",  0, CT_TYPE,       ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "*",  1, CT_PTR_TYPE,   ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "e",  0, CT_WORD,       ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "*",  2, CT_ARITH,      ANY,       NO_FLAGS },
       // a default argument of a prototype
       { LANG_CPP, "void f(int a = 5);\n",     "=",  0, CT_ASSIGN_DEFAULT_ARG, CT_FUNC_PROTO, NO_FLAGS },
       // a star after a template, '&&' after a type
