@@ -642,6 +642,36 @@ const ModCase k_long_cases[] =
      "#if A\nint a;\n#endif /* if A */\n" },
 };
 
+// The comments of a long block and of an #if group are placed so that a
+// second run over the output changes nothing, also where the next line
+// starts with a comment of its own.
+TEST_F(CodeModsTest, LongBlockCommentsSettleInOneRun)
+{
+   set("mod_add_long_switch_closebrace_comment", "1");
+   set("mod_add_long_function_closebrace_comment", "3");
+   set("mod_add_long_ifdef_endif_comment", "1");
+   const std::string in =
+      "int f(int x)\n"
+      "{\n"
+      "  switch (x)\n"
+      "  {\n"
+      "  }\n"
+      "  /*NOTREACHED*/ g();\n"
+      "#if A\n"
+      "  h();\n"
+      "#endif\n"
+      "  // tail\n"
+      "  return x;\n"
+      "}\n";
+   const std::string once  = format(in, LANG_C, "t.c");
+   const std::string twice = format(once, LANG_C, "t.c");
+
+   EXPECT_NE(std::string::npos, once.find("} /* switch */")) << once;
+   EXPECT_NE(std::string::npos, once.find("#endif /* if A */")) << once;
+   EXPECT_EQ(once, twice);
+}
+
+
 INSTANTIATE_TEST_SUITE_P(LongBlockComments, CodeModCases, ::testing::ValuesIn(k_long_cases),
                          [](const ::testing::TestParamInfo<ModCase> &info) { return(std::string(info.param.name)); });
 
