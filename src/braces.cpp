@@ -1314,8 +1314,12 @@ chunk_t *insert_comment_after(chunk_t *ref, c_token_t cmt_type, const qvl_text &
       }
       new_cmt.str += " */";
    }
-   new_cmt.column       = ref->column + ref->len() + 1;
-   new_cmt.orig_col     = new_cmt.column;
+   new_cmt.column = ref->column + ref->len() + 1;
+   // Its input position is where a user would have written it: one column
+   // after ref in the input. The comment passes that run later compare input
+   // columns of neighbouring comments, so a second run over the output then
+   // decides as the first one did.
+   new_cmt.orig_col     = ref->orig_col_end + 1;
    new_cmt.orig_col_end = new_cmt.orig_col + new_cmt.len();
 
    return(chunk_add_after(&new_cmt, ref));

@@ -75,15 +75,15 @@ void enum_cleanup()
          // Spacing that keeps input gaps then finds the value's old gap
          // after the comma and none before it.
          comma.orig_col_end = prev->orig_col_end;
-         comma.nl_count  = 0;
-         comma.pp_level  = 0;
-
-         // A comma inside a #define must stay part of that directive, or
-         // the passes that follow would treat it as ordinary code.
-         if (prev->flags.test(PCF_IN_PREPROC))
-         {
-            comma.flags = PCF_IN_PREPROC;
-         }
+         comma.nl_count     = 0;
+         // The comma belongs where the value stands: at its nesting (an
+         // enum inside a function or class is not at level 0, and the
+         // indentation of the lines after it depends on that) and, inside
+         // a #define, in that directive.
+         comma.level       = prev->level;
+         comma.brace_level = prev->brace_level;
+         comma.pp_level    = prev->pp_level;
+         comma.flags       = prev->flags & PCF_CONTEXT_FLAGS;
          chunk_add_after(&comma, prev);
       }
    }

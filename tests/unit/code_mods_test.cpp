@@ -177,6 +177,10 @@ const ModCase k_enum_cases[] =
      "enum F { A, B, };\n"
      "enum G { };\n"
      "enum class H { A, };\n" },
+   // the lines after a nested enum keep their indentation
+   { "enum_add_in_a_function", { { "mod_enum_last_comma", "add" } }, LANG_CPP, "t.cpp",
+     "void f()\n{\n\tenum S { foo = 1 };\n\tg();\n}\n",
+     "void f()\n{\n\tenum S { foo = 1, };\n\tg();\n}\n" },
    { "enum_add_goes_before_the_comment", { { "mod_enum_last_comma", "add" } }, LANG_CPP, "t.cpp", k_enum_comment,
      "enum F\n"
      "{\n"
@@ -638,6 +642,36 @@ const ModCase k_long_cases[] =
      "#if A\nint a;\n#endif /* if A */\n" },
 };
 
+// The comments of a long block and of an #if group are placed so that a
+// second run over the output changes nothing, also where the next line
+// starts with a comment of its own.
+TEST_F(CodeModsTest, LongBlockCommentsSettleInOneRun)
+{
+   set("mod_add_long_switch_closebrace_comment", "1");
+   set("mod_add_long_function_closebrace_comment", "3");
+   set("mod_add_long_ifdef_endif_comment", "1");
+   const std::string in =
+      "int f(int x)\n"
+      "{\n"
+      "  switch (x)\n"
+      "  {\n"
+      "  }\n"
+      "  /*NOTREACHED*/ g();\n"
+      "#if A\n"
+      "  h();\n"
+      "#endif\n"
+      "  // tail\n"
+      "  return x;\n"
+      "}\n";
+   const std::string once  = format(in, LANG_C, "t.c");
+   const std::string twice = format(once, LANG_C, "t.c");
+
+   EXPECT_NE(std::string::npos, once.find("} /* switch */")) << once;
+   EXPECT_NE(std::string::npos, once.find("#endif /* if A */")) << once;
+   EXPECT_EQ(once, twice);
+}
+
+
 INSTANTIATE_TEST_SUITE_P(LongBlockComments, CodeModCases, ::testing::ValuesIn(k_long_cases),
                          [](const ::testing::TestParamInfo<ModCase> &info) { return(std::string(info.param.name)); });
 
@@ -843,33 +877,42 @@ TEST_F(CodeModsTest, AddedParensNestTheOperand)
 }
 
 
-// A comma added inside a #define belongs to the directive; outside one it
-// carries no flags and level 0.
-TEST_F(CodeModsTest, AddedEnumCommaFlags)
+// An added comma stands at the nesting of the value it follows and takes
+// its context flags: inside a #define it belongs to the directive.
+TEST_F(CodeModsTest, AddedEnumCommaTakesTheValuesPlace)
 {
    set("mod_enum_last_comma", "add");
-   parse(LANG_C, "#define L enum M { A, B }\nenum N { C };\n");
+   parse(LANG_C, "#define L enum M { A, B }\nvoid f()\n{\n\tenum N { C };\n}\n");
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      if (chunk_is_token(pc, CT_BRACE_CLOSE))
+      if (  chunk_is_token(pc, CT_BRACE_CLOSE)
+         && chunk_is_token(chunk_get_next(pc), CT_SEMICOLON))
       {
          pc->parent_type = CT_ENUM;
       }
    }
+   chunk_t *define_close = chunk_get_next(test_support::find_chunk("B"));
+
+   ASSERT_NE(nullptr, define_close);
+   define_close->parent_type = CT_ENUM;
    enum_cleanup();
 
-   chunk_t *in_define = chunk_get_next(test_support::find_chunk("B"));
-   chunk_t *outside   = chunk_get_next(test_support::find_chunk("C"));
+   const chunk_t *b         = test_support::find_chunk("B");
+   const chunk_t *c         = test_support::find_chunk("C");
+   chunk_t       *in_define = chunk_get_next(const_cast<chunk_t *>(b));
+   chunk_t       *nested    = chunk_get_next(const_cast<chunk_t *>(c));
 
    ASSERT_TRUE(chunk_is_token(in_define, CT_COMMA));
-   ASSERT_TRUE(chunk_is_token(outside, CT_COMMA));
+   ASSERT_TRUE(chunk_is_token(nested, CT_COMMA));
    EXPECT_TRUE(in_define->flags.test(PCF_IN_PREPROC));
-   EXPECT_FALSE(outside->flags.test_any());
-   EXPECT_EQ(0u, outside->level);
-   EXPECT_EQ(0u, outside->brace_level);
-   EXPECT_EQ(0u, outside->pp_level);
-   EXPECT_TRUE(chunk_is_token(chunk_get_next(outside), CT_BRACE_CLOSE));
+   EXPECT_EQ(b->flags & PCF_CONTEXT_FLAGS, in_define->flags);
+   EXPECT_EQ(c->flags & PCF_CONTEXT_FLAGS, nested->flags);
+   EXPECT_EQ(2u, c->level);
+   EXPECT_EQ(c->level, nested->level);
+   EXPECT_EQ(c->brace_level, nested->brace_level);
+   EXPECT_EQ(c->pp_level, nested->pp_level);
+   EXPECT_TRUE(chunk_is_token(chunk_get_next(nested), CT_BRACE_CLOSE));
 }
 
 
