@@ -84,13 +84,15 @@ private:
    // chunks, and with small pages the page faults cost more than the parsing.
    static constexpr size_t BLOCK_BYTES = size_t(2) << 20;
 
-   struct Block;
-   static constexpr size_t BLOCK_SLOTS = (BLOCK_BYTES - sizeof(Block *)) / sizeof(Slot);
+   // The slots start on a cache line, so that a chunk whose size is a
+   // multiple of one has the fields every walk reads on a single line.
+   static constexpr size_t CACHE_LINE  = 64;
+   static constexpr size_t BLOCK_SLOTS = (BLOCK_BYTES - CACHE_LINE) / sizeof(Slot);
 
    struct Block
    {
-      Block *next_block;
-      Slot  slots[BLOCK_SLOTS];
+      Block                 *next_block;
+      alignas(CACHE_LINE) Slot slots[BLOCK_SLOTS];
    };
    static_assert(sizeof(Block) <= BLOCK_BYTES, "a block must fit its page");
 
