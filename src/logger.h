@@ -97,8 +97,14 @@ public:
    log_func &operator=(const log_func &) = delete;
 };
 
-//! Pushes the current function on the function-entry stack for the rest of the scope.
-#define LOG_FUNC_ENTRY()    log_func log_fe_guard(get_unqualified_func_name(__func__), __LINE__)
+/**
+ * Pushes the current function on the function-entry stack for the rest of
+ * the scope. The unqualified name is worked out once per place of use: hot
+ * functions enter here millions of times.
+ */
+#define LOG_FUNC_ENTRY()                                                              \
+   static const char *const log_fe_name = get_unqualified_func_name(__func__);   \
+   log_func                 log_fe_guard(log_fe_name, __LINE__)
 
 
 /**
