@@ -115,7 +115,9 @@ void AlignStack::Add(chunk_t *start, std::size_t seqnum)
 {
    LOG_FUNC_ENTRY();
 
-   if (start == nullptr)
+   // a line break is no item: moving it would shift the line after it
+   if (  start == nullptr
+      || chunk_is_newline(start))
    {
       return;
    }

@@ -11,6 +11,7 @@
 #include "log_rules.h"
 #include "logger.h"
 #include "options.h"
+#include "width.h"
 
 
 using namespace quorvel;
@@ -70,7 +71,17 @@ void indent_line_start(chunk_t *pc)
    {
       return;
    }
-   indent_to_column(pc, pc->column_indent + options::indent_columns());
+   const std::size_t col = pc->column_indent + options::indent_columns();
+
+   // a line a split has just made has no settled column yet to keep
+   if (is_new_split_line_start(pc))
+   {
+      reindent_line(pc, col);
+   }
+   else
+   {
+      indent_to_column(pc, col);
+   }
    pc->column_indent = pc->column;
    chunk_flags_set(pc, PCF_DONT_INDENT);
 }

@@ -1083,6 +1083,18 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
                frm.open_sparens++;
                break;
 
+            case CT_WHEN:
+               // the exception filter of a C# catch is a statement paren,
+               // as the catch's own is; a word 'when' elsewhere is none
+               if (  frm.top().type == CT_WHEN
+                  && frm.top().stage == brace_stage_e::PAREN1)
+               {
+                  set_chunk_type(pc, CT_SPAREN_OPEN);
+                  parent = CT_WHEN;
+                  frm.open_sparens++;
+               }
+               break;
+
             case CT_FUNCTION:
                set_chunk_type(pc, CT_FPAREN_OPEN);
                parent = CT_FUNCTION;

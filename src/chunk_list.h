@@ -287,8 +287,11 @@ void chunk_del(chunk_t * &pc);
 
 /**
  * Moves pc right after ref and gives it the column that follows ref by the
- * spacing rules; orig_col and orig_col_end follow the new column.
- * Nothing when either is null or both are the same chunk.
+ * spacing rules. A chunk that did not touch ref in the input crossed white
+ * space to get there; its input column becomes one blank after ref's end
+ * (or, when ref is a newline, one blank before the chunk after it), so that
+ * the rules that keep the input gap keep that blank. Nothing when either is
+ * null or both are the same chunk.
  */
 void chunk_move_after(chunk_t *pc, chunk_t *ref);
 
@@ -417,9 +420,9 @@ chunk_t *chunk_get_next_nnl(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_prev_nnl(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_next_nc(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_prev_nc(chunk_t *pc, scope_e scope = scope_e::ALL);
-chunk_t *chunk_get_next_ncnnl(chunk_t *pc, scope_e scope = scope_e::ALL);
-chunk_t *chunk_get_prev_ncnnl(chunk_t *pc, scope_e scope = scope_e::ALL);
-chunk_t *chunk_get_prev_ncnnlni(chunk_t *pc, scope_e scope = scope_e::ALL);
+inline chunk_t *chunk_get_next_ncnnl(chunk_t *pc, scope_e scope = scope_e::ALL);
+inline chunk_t *chunk_get_prev_ncnnl(chunk_t *pc, scope_e scope = scope_e::ALL);
+inline chunk_t *chunk_get_prev_ncnnlni(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_next_nblank(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_prev_nblank(chunk_t *pc, scope_e scope = scope_e::ALL);
 chunk_t *chunk_get_next_nisq(chunk_t *pc, scope_e scope = scope_e::ALL);
@@ -588,6 +591,50 @@ static inline bool chunk_is_semicolon(const chunk_t *pc)
 {
    return(  chunk_is_token(pc, CT_SEMICOLON)
          || chunk_is_token(pc, CT_VSEMICOLON));
+}
+
+
+/*
+ * The three steps over comments and newlines that the passes take most
+ * often, written out here so that every caller gets them in line.
+ */
+inline chunk_t *chunk_get_next_ncnnl(chunk_t *pc, scope_e scope)
+{
+   do
+   {
+      pc = chunk_get_next(pc, scope);
+   } while (  pc != nullptr
+           && (  chunk_is_comment(pc)
+              || chunk_is_newline(pc)));
+
+   return(pc);
+}
+
+
+inline chunk_t *chunk_get_prev_ncnnl(chunk_t *pc, scope_e scope)
+{
+   do
+   {
+      pc = chunk_get_prev(pc, scope);
+   } while (  pc != nullptr
+           && (  chunk_is_comment(pc)
+              || chunk_is_newline(pc)));
+
+   return(pc);
+}
+
+
+inline chunk_t *chunk_get_prev_ncnnlni(chunk_t *pc, scope_e scope)
+{
+   do
+   {
+      pc = chunk_get_prev(pc, scope);
+   } while (  pc != nullptr
+           && (  chunk_is_comment(pc)
+              || chunk_is_newline(pc)
+              || pc->type == CT_IGNORED));
+
+   return(pc);
 }
 
 

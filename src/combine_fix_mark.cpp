@@ -7,6 +7,7 @@
 
 #include "ChunkStack.h"
 #include "chunk_list.h"
+#include "combine.h"
 #include "combine_skip.h"
 #include "combine_tools.h"
 #include "flag_parens.h"
@@ -363,7 +364,8 @@ bool walk_back_for_definition(chunk_t *pc, chunk_t * &prev)
             break;
          }
 
-         if (chunk_is_not_token(chunk_get_prev_ncnnlnp(prev), CT_QUESTION))
+         // also when nothing stands before it (the head of the file)
+         if (!chunk_is_token(chunk_get_prev_ncnnlnp(prev), CT_QUESTION))
          {
             isa_def = true;
          }
@@ -2514,4 +2516,196 @@ void handle_cpp_lambda(chunk_t *sq_o)
       }
    }
    mark_cpp_lambda(sq_o);
+}
+
+
+// ------------------------------------------------------------------------
+// Define expressions, embedded SQL, assignment targets and struct bodies
+
+namespace
+{
+
+//! Whether a chunk after prev starts an expression inside a directive body.
+bool starts_pp_expression_after(const chunk_t *prev)
+{
+   switch (prev->type)
+   {
+   case CT_PAREN_OPEN:
+   case CT_ARITH:
+   case CT_SHIFT:
+   case CT_CARET:
+   case CT_ASSIGN:
+   case CT_COMPARE:
+   case CT_RETURN:
+   case CT_GOTO:
+   case CT_CONTINUE:
+   case CT_FPAREN_OPEN:
+   case CT_SPAREN_OPEN:
+   case CT_BRACE_OPEN:
+   case CT_SEMICOLON:
+   case CT_VSEMICOLON:
+   case CT_COMMA:
+   case CT_COLON:
+   case CT_QUESTION:
+      return(true);
+
+   default:
+      return(false);
+   }
+}
+
+} // namespace
+
+
+void mark_define_expressions()
+{
+   LOG_FUNC_ENTRY();
+   bool    in_body = false;   // inside the body of #define, #if or #elif
+   bool    first   = false;   // nothing of the body marked yet
+   chunk_t *prev   = chunk_get_head();
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (!in_body)
+      {
+         if (  chunk_is_token(pc, CT_PP_DEFINE)
+            || chunk_is_token(pc, CT_PP_IF)
+            || chunk_is_token(pc, CT_PP_ELSE))
+         {
+            in_body = true;
+            first   = true;
+         }
+      }
+      else if (  !pc->flags.test(PCF_IN_PREPROC)
+              || chunk_is_token(pc, CT_PREPROC))
+      {
+         in_body = false;
+      }
+      else if (chunk_is_not_token(pc, CT_MACRO))
+      {
+         // the name of an object-like macro leaves the mark for its text
+         if (  first
+            || starts_pp_expression_after(prev))
+         {
+            chunk_flags_set(pc, PCF_EXPR_START);
+            first = false;
+         }
+      }
+      prev = pc;
+   }
+}
+
+
+void mark_exec_sql(chunk_t *pc)
+{
+   LOG_FUNC_ENTRY();
+   chunk_t *semi = nullptr;
+
+   for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
+   {
+      // a statement without its ';' ends where the next one begins
+      if (  chunk_is_token(tmp, CT_SQL_EXEC)
+         || chunk_is_token(tmp, CT_SQL_BEGIN)
+         || chunk_is_token(tmp, CT_SQL_END))
+      {
+         break;
+      }
+      set_chunk_parent(tmp, pc->type);
+
+      if (chunk_is_token(tmp, CT_WORD))
+      {
+         set_chunk_type(tmp, CT_SQL_WORD);
+      }
+
+      if (chunk_is_token(tmp, CT_SEMICOLON))
+      {
+         semi = tmp;
+         break;
+      }
+   }
+
+   if (  chunk_is_not_token(pc, CT_SQL_BEGIN)
+      || semi == nullptr)
+   {
+      return;
+   }
+
+   // the declare section goes one level deeper
+   for (chunk_t *tmp = chunk_get_next(semi); tmp != nullptr && chunk_is_not_token(tmp, CT_SQL_END); tmp = chunk_get_next(tmp))
+   {
+      tmp->level++;
+   }
+}
+
+
+void mark_lvalue(chunk_t *pc)
+{
+   LOG_FUNC_ENTRY();
+
+   if (pc->flags.test(PCF_IN_PREPROC))
+   {
+      return;
+   }
+
+   for (chunk_t *prev = chunk_get_prev_ncnnlni(pc); prev != nullptr; prev = chunk_get_prev_ncnnlni(prev))
+   {
+      if (  prev->level < pc->level
+         || chunk_is_token(prev, CT_ACCESS_COLON)
+         || chunk_is_token(prev, CT_ASSIGN)
+         || chunk_is_token(prev, CT_BOOL)
+         || chunk_is_token(prev, CT_COMMA)
+         || chunk_is_cpp_inheritance_access_specifier(prev)
+         || chunk_is_semicolon(prev)
+         || chunk_is_str(prev, "(", 1)
+         || chunk_is_str(prev, "{", 1)
+         || chunk_is_str(prev, "[", 1)
+         || prev->flags.test(PCF_IN_PREPROC)
+         || prev->parent_type == CT_NAMESPACE
+         || prev->parent_type == CT_TEMPLATE)
+      {
+         break;
+      }
+      chunk_flags_set(prev, PCF_LVALUE);
+
+      if (  prev->level == pc->level
+         && chunk_is_str(prev, "&", 1))
+      {
+         // 'int &r = x;'
+         make_type(prev);
+      }
+   }
+}
+
+
+void mark_struct_union_body(chunk_t *start)
+{
+   LOG_FUNC_ENTRY();
+   chunk_t *pc = start;
+
+   while (  pc != nullptr
+         && pc->level >= start->level
+         && !(  pc->level == start->level
+             && chunk_is_token(pc, CT_BRACE_CLOSE)))
+   {
+      if (  chunk_is_token(pc, CT_BRACE_OPEN)
+         || chunk_is_token(pc, CT_BRACE_CLOSE)
+         || chunk_is_token(pc, CT_SEMICOLON))
+      {
+         // the loop tests the chunk after it again: an empty body or a
+         // stray ';' is no member
+         pc = chunk_get_next_ncnnl(pc);
+      }
+      else if (chunk_is_token(pc, CT_ALIGN))
+      {
+         pc = skip_align(pc);
+      }
+      else
+      {
+         chunk_t *next = fix_variable_definition(pc);
+
+         // a virtual semicolon or a constructor variable is answered as it
+         // is: step on, so the walk always moves
+         pc = (next == pc) ? chunk_get_next_ncnnl(pc) : next;
+      }
+   }
 }

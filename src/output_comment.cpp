@@ -423,10 +423,29 @@ void output_cmt_start(cmt_reflow &cmt, chunk_t *pc)
 }
 
 
+bool comment_split_by_splice(const chunk_t *pc)
+{
+   const qvl_text    &str = pc->str;
+   const std::size_t len  = str.size();
+
+   if (  len >= 2
+      && str[0] == '/'
+      && str[1] == '\\')
+   {
+      return(true);
+   }
+   return(  len >= 3
+         && str[len - 1] == '/'
+         && is_line_break(str[len - 2])
+         && pc->type != CT_COMMENT_CPP);
+}
+
+
 bool can_combine_comment(chunk_t *pc, const cmt_reflow &cmt)
 {
    if (  pc == nullptr
-      || pc->parent_type == CT_COMMENT_START)
+      || pc->parent_type == CT_COMMENT_START
+      || comment_split_by_splice(pc))
    {
       return(false);
    }
@@ -440,7 +459,8 @@ bool can_combine_comment(chunk_t *pc, const cmt_reflow &cmt)
    chunk_t *cand = chunk_get_next(next);
 
    if (  cand == nullptr
-      || cand->type != pc->type)
+      || cand->type != pc->type
+      || comment_split_by_splice(cand))
    {
       return(false);
    }

@@ -36,6 +36,14 @@ struct cmt_reflow
 //! Fills the record for a comment and indents its first line.
 void output_cmt_start(cmt_reflow &cmt, chunk_t *pc);
 
+/**
+ * True for a comment whose opener or closer a backslash-newline splits
+ * ("/" backslash-newline "*", "*" backslash-newline "/"). It is written back
+ * exactly as it stood: any blank put into it would split the opener or the
+ * closer, and the code around would change meaning.
+ */
+bool comment_split_by_splice(const chunk_t *pc);
+
 //! Whether the comment after pc (on the next line) can be merged with it.
 bool can_combine_comment(chunk_t *pc, const cmt_reflow &cmt);
 

@@ -509,10 +509,92 @@ void check_processing_markers(const chunk_t &pc)
  * C++, Objective-C) continue a comment so; elsewhere it ends at its line end,
  * or the code of the next line would be taken for comment text.
  */
+//! The languages whose preprocessor splices a line ending in a backslash to the next.
+bool lang_splices_lines()
+{
+   return(  lang_is(LANG_C | LANG_CPP | LANG_OC)
+         && !lang_is(LANG_CS));
+}
+
+
+/**
+ * The number of code points of the backslash-newline that starts `off` code
+ * points ahead (the backslash, the white space after it, the line end), 0
+ * when none starts there.
+ */
+std::size_t splice_len_at(const tok_ctx &ctx, std::size_t off)
+{
+   if (ctx.peek(off) != '\\')
+   {
+      return(0);
+   }
+   std::size_t at = off + 1;
+
+   while (  is_space(ctx.peek(at))
+         && !is_line_end(ctx.peek(at)))
+   {
+      at++;
+   }
+
+   if (ctx.peek(at) == '\n')
+   {
+      return(at + 1 - off);
+   }
+
+   if (ctx.peek(at) == '\r')
+   {
+      return(at + 1 - off + (ctx.peek(at + 1) == '\n' ? 1 : 0));
+   }
+   return(0);
+}
+
+
+/**
+ * The offset after the backslash-newlines that start `off` code points ahead
+ * (`off` itself when none does). Only the languages that splice lines have any.
+ */
+std::size_t skip_splices(const tok_ctx &ctx, std::size_t off)
+{
+   if (!lang_splices_lines())
+   {
+      return(off);
+   }
+
+   for (std::size_t len = splice_len_at(ctx, off); len > 0; len = splice_len_at(ctx, off))
+   {
+      off += len;
+   }
+   return(off);
+}
+
+
+/**
+ * Takes `count` code points of backslash-newlines that split a comment's
+ * opener or closer into the comment's text, raising its nl_count at each line
+ * end. Like every backslash-newline, their line ends are not counted in the
+ * run state's line-end counts.
+ */
+void take_splices(tok_ctx &ctx, chunk_t &pc, std::size_t count)
+{
+   for ( ; count > 0; count--)
+   {
+      const std::size_t ch = ctx.peek();
+
+      take(ctx, pc);
+
+      if (  ch == '\n'
+         || (  ch == '\r'
+            && ctx.peek() != '\n'))
+      {
+         pc.nl_count++;
+      }
+   }
+}
+
+
 void read_line_comment_rest(tok_ctx &ctx, chunk_t &pc)
 {
-   const bool backslash_continues = lang_is(LANG_C | LANG_CPP | LANG_OC)
-                                    && !lang_is(LANG_CS);
+   const bool backslash_continues = lang_splices_lines();
 
    while (true)
    {
@@ -592,18 +674,25 @@ void take_block_comment_char(tok_ctx &ctx, chunk_t &pc)
 
 bool parse_comment(tok_ctx &ctx, chunk_t &pc)
 {
-   const std::size_t second = ctx.peek(1);
+   if (ctx.peek() != '/')
+   {
+      return(false);
+   }
+   // A backslash-newline may stand between the two characters of the opener
+   // in the languages that splice lines: the compiler still sees a comment.
+   const std::size_t second_at = skip_splices(ctx, 1);
+   const std::size_t second    = ctx.peek(second_at);
 
-   if (  ctx.peek() != '/'
-      || (  second != '/'
-         && second != '*'
-         && (second != '+' || !lang_is(LANG_D))))
+   if (  second != '/'
+      && second != '*'
+      && (second != '+' || !lang_is(LANG_D)))
    {
       return(false);
    }
    ctx.save();
    empty_text(pc);
    take(ctx, pc);
+   take_splices(ctx, pc, second_at - 1);
    take(ctx, pc);
 
    if (second == '/')
@@ -648,15 +737,23 @@ bool parse_comment(tok_ctx &ctx, chunk_t &pc)
    }
    else
    {
-      set_type(pc, CT_COMMENT);
+      set_type(pc, (pc.nl_count > 0) ? CT_COMMENT_MULTI : CT_COMMENT);
 
       while (ctx.more())
       {
-         if (  ctx.peek() == '*'
-            && ctx.peek(1) == '/')
+         const std::size_t close_at = (ctx.peek() == '*') ? skip_splices(ctx, 1) : 0;
+
+         if (  close_at > 0
+            && ctx.peek(close_at) == '/')
          {
             take(ctx, pc);
+            take_splices(ctx, pc, close_at - 1);
             take(ctx, pc);
+
+            if (pc.nl_count > 0)
+            {
+               set_type(pc, CT_COMMENT_MULTI);
+            }
 
             // block comments separated only by blanks on one line make one chunk
             tok_info          after_close;
@@ -2212,7 +2309,8 @@ bool parse_directive_body(tok_ctx &ctx, chunk_t &pc)
       }
 
       if (  ch == '/'
-         && (ctx.peek(1) == '/' || ctx.peek(1) == '*'))
+         && (  ctx.peek(skip_splices(ctx, 1)) == '/'
+            || ctx.peek(skip_splices(ctx, 1)) == '*'))
       {
          break;
       }

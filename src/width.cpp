@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 
 
 using namespace quorvel;
@@ -27,6 +28,13 @@ constexpr log_sev_t LCURRENT = LSPLIT;
 
 namespace
 {
+/**
+ * The line starts the last width step created. Their columns are
+ * provisional until the next indentation pass; only their addresses are
+ * compared, never followed.
+ */
+std::unordered_set<const chunk_t *> split_starts;
+
 //! The best split candidate found so far on a line.
 struct cw_entry
 {
@@ -90,6 +98,36 @@ std::size_t abs_indent_continue()
 }
 
 
+//! The indentation base of the line pc stands on: its first chunk's.
+std::size_t line_indent_base(chunk_t *pc)
+{
+   chunk_t *first = pc;
+
+   for (chunk_t *prev = chunk_get_prev(pc); prev != nullptr && !chunk_is_newline(prev); prev = chunk_get_prev(prev))
+   {
+      first = prev;
+   }
+   return(first->column_indent);
+}
+
+
+/**
+ * Breaks the line before pc and moves the new line to col. The new line
+ * start takes the indentation base of the line it came from: the aligners
+ * run before the next indentation pass and indent line starts from it.
+ */
+void break_line_before(chunk_t *pc, std::size_t col)
+{
+   const std::size_t base = line_indent_base(pc);
+
+   newline_add_before(pc);
+   pc->column_indent = base;
+   reindent_line(pc, col);
+   split_starts.insert(pc);
+   cpd.changes++;
+}
+
+
 //! Breaks the line before pc and indents the new line as a continuation.
 void split_before_chunk(chunk_t *pc)
 {
@@ -103,9 +141,7 @@ void split_before_chunk(chunk_t *pc)
    }
    LOG_FMT(LSPLIT, "%s(%d): before '%s' on line %zu, column %zu\n",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->column);
-   newline_add_before(pc);
-   reindent_line(pc, pc->brace_level * options::indent_columns() + abs_indent_continue() + 1);
-   cpd.changes++;
+   break_line_before(pc, pc->brace_level * options::indent_columns() + abs_indent_continue() + 1);
 }
 
 
@@ -467,9 +503,7 @@ void split_fcn_params(chunk_t *start)
    }
    LOG_FMT(LSPLIT, "%s(%d): after '%s' on line %zu, to column %zu\n",
            __func__, __LINE__, pc->text(), pc->orig_line, min_col);
-   newline_add_before(after);
-   reindent_line(after, min_col);
-   cpd.changes++;
+   break_line_before(after, min_col);
 }
 
 
@@ -499,9 +533,7 @@ void split_template(chunk_t *start)
    {
       return;
    }
-   newline_add_before(after);
-   reindent_line(after, 1 + continue_width());
-   cpd.changes++;
+   break_line_before(after, 1 + continue_width());
 }
 } // namespace
 
@@ -621,9 +653,17 @@ bool split_line(chunk_t *start)
 }
 
 
+bool is_new_split_line_start(const chunk_t *pc)
+{
+   return(  !split_starts.empty()
+         && split_starts.count(pc) != 0);
+}
+
+
 void do_code_width()
 {
    LOG_FUNC_ENTRY();
+   split_starts.clear();
    LOG_FMT(LSPLIT, "%s(%d): code_width is %u\n", __func__, __LINE__, static_cast<unsigned>(options::code_width()));
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
@@ -635,14 +675,22 @@ void do_code_width()
       {
          continue;
       }
-      chunk_t *next = chunk_get_next(pc);
-
-      // a virtual brace that ends its line takes no room
-      if (  pc->type == CT_VBRACE_CLOSE
-         && (  next == nullptr
-            || next->type == CT_NEWLINE))
+      // a virtual brace that ends its line takes no room, nor does a run of
+      // them (nested virtual bodies closing together)
+      if (pc->type == CT_VBRACE_CLOSE)
       {
-         continue;
+         chunk_t *next = chunk_get_next(pc);
+
+         while (chunk_is_token(next, CT_VBRACE_CLOSE))
+         {
+            next = chunk_get_next(next);
+         }
+
+         if (  next == nullptr
+            || next->type == CT_NEWLINE)
+         {
+            continue;
+         }
       }
 
       if (!split_line(pc))

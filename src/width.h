@@ -13,6 +13,13 @@
 //! Splits every line whose chunks end beyond code_width.
 void do_code_width();
 
+/**
+ * Whether pc begins a line that the last width step broke off. Its column
+ * is provisional: the aligners that run before the next indentation pass
+ * may move it left.
+ */
+bool is_new_split_line_start(const chunk_t *pc);
+
 //! Whether pc ends beyond column code_width.
 bool is_past_width(chunk_t *pc);
 

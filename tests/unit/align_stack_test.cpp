@@ -120,6 +120,24 @@ INSTANTIATE_TEST_SUITE_P(
    [](const ::testing::TestParamInfo<StackCase> &info) { return(std::string(info.param.name)); });
 
 
+TEST_F(AlignStackTest, LineBreakIsNeverAnItem)
+{
+   // a comma initialiser whose '<<' ends its line offers the line break
+   options::align_left_shift       = false;
+   options::align_eigen_comma_init = true;
+   load("m <<\n1, 2;\nx = 3;\n");
+   AlignStack as;
+
+   as.Start(1, 0);
+   as.m_gap = 4;
+   as.Add(chunk_get_next(at("<<")));
+   as.End();
+   EXPECT_EQ("m <<\n1, 2;\nx = 3;\n", render());
+   align_all();
+   EXPECT_EQ("m <<\n1, 2;\nx = 3;\n", render());
+}
+
+
 TEST_F(AlignStackTest, NewLinesOnAnEmptyStackDoNotCount)
 {
    load("\n\n\n\nint a;\nlong bb;\n");

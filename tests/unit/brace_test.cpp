@@ -559,6 +559,15 @@ TEST_F(BraceTest, CSharpCatchWhenAndUsing)
    EXPECT_EQ(find("(")->type, CT_SPAREN_OPEN);
    EXPECT_EQ(find("{", 1)->parent_type, CT_WHEN);
    EXPECT_EQ(cpd.error_count, 0);
+   // the filter's paren is a statement paren as well, closed as one
+   EXPECT_EQ(find("(", 1)->type, CT_SPAREN_OPEN);
+   EXPECT_EQ(find("(", 1)->parent_type, CT_WHEN);
+   EXPECT_EQ(find(")", 1)->type, CT_SPAREN_CLOSE);
+   EXPECT_TRUE(find("x")->flags.test(PCF_IN_SPAREN));
+   EXPECT_FALSE(find("{", 1)->flags.test(PCF_IN_SPAREN));
+   // a call of something named 'when' keeps its plain paren
+   parse(LANG_CS, "when (x);\n");
+   EXPECT_EQ(find("(")->type, CT_PAREN_OPEN);
 
    // stacked using statements share one block unless indent_using_block
    options::indent_using_block = false;

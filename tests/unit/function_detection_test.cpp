@@ -92,6 +92,11 @@ TEST_F(FunctionDetectionTest, NamesBeforeParensGetTheirFunctionTypes)
         { { "foo", 0, "FUNC_PROTO/NONE" } } },
       { "a pointer result", LANG_CPP, "int x;\nint *foo(void);\n",
         { { "foo", 0, "FUNC_PROTO/NONE" }, { ";", 1, "SEMICOLON/FUNC_PROTO" } } },
+      // nothing before the type: the walk back runs off the head of the file
+      { "a pointer result that opens the file", LANG_C, "int *foo(void);\n",
+        { { "foo", 0, "FUNC_PROTO/NONE" }, { ";", 0, "SEMICOLON/FUNC_PROTO" } } },
+      { "a pointer-returning definition that opens the file", LANG_CPP, "char **foo(void) { }\n",
+        { { "foo", 0, "FUNC_DEF/NONE" }, { "{", 0, "BRACE_OPEN/FUNC_DEF" } } },
       { "definition, prototype and call of one name", LANG_C,
         "int calc(int a);\nint calc(int a) { return a; }\nvoid g(void) { calc(1); }\n",
         { { "calc", 0, "FUNC_PROTO/NONE" }, { "calc", 1, "FUNC_DEF/NONE" },

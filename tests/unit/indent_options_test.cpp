@@ -195,18 +195,38 @@ const OptionCase option_cases[] =
         "        1\n"
         "    };\n"
         "}\n" },
-   { "indent_inside_ternary_operator", "true", "false", binding::LANGUAGE_C, {  },
+   { "indent_inside_ternary_operator", "true", "false", binding::LANGUAGE_C, { "pos_conditional=lead" },
         "void f()\n"
         "{\n"
         "x = a\n"
-        "? b\n"
+        "? b +\n"
+        "d\n"
         ": c;\n"
         "}\n",
         "void f()\n"
         "{\n"
         "    x = a\n"
-        "? b\n"
-        "            : c;\n"
+        "        ? b +\n"
+        "            d\n"
+        "        : c;\n"
+        "}\n" },
+   // off, the body of the outer using is not a level of its own
+   { "indent_using_block", "false", "true", binding::LANGUAGE_CS, {  },
+        "void f()\n"
+        "{\n"
+        "using (var r = g())\n"
+        "using (var s = h())\n"
+        "{\n"
+        "r.x();\n"
+        "}\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    using (var r = g())\n"
+        "    using (var s = h())\n"
+        "    {\n"
+        "        r.x();\n"
+        "    }\n"
         "}\n" },
    { "indent_cs_delegate_brace", "true", "false", binding::LANGUAGE_CS, { "indent_class=true" },
         "class A\n"

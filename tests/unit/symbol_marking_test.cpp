@@ -199,6 +199,10 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       { LANG_D,    "foo[] a;\n",              "a",  0, CT_WORD,         ANY,        PCF_VAR_1ST_DEF },
       // C#
       { LANG_CS,   "when = 1;\n",             "when", 0, CT_WORD,       ANY,        NO_FLAGS },
+      { LANG_CS,   "when(1);\n",              "when", 0, CT_FUNC_CALL,  ANY,        NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "when", 0, CT_WHEN, ANY, NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "(", 1, CT_SPAREN_OPEN, CT_WHEN, NO_FLAGS },
+      { LANG_CS,   "try { } catch (E e) when (f(e)) { }\n", "f", 0, CT_FUNC_CALL, ANY,   NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "[]", 0, CT_TSQUARE,      CT_NEW,     NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "{",  0, CT_BRACE_OPEN,   CT_NEW,     NO_FLAGS },
       { LANG_CS,   "x = new[] { 1, 2 };\n",   "}",  0, CT_BRACE_CLOSE,  CT_NEW,     NO_FLAGS },
@@ -213,8 +217,9 @@ TEST_F(SymbolMarkingTest, LanguageConstructs)
       // '[]' of 'delete'
       { LANG_CPP,  "delete [] p;\n",          "[]", 0, CT_TSQUARE,      CT_DELETE,  NO_FLAGS },
       // property accessors, a Java lambda body, annotation arguments
-      { LANG_CS,   "class C { int P { get; set; } }\n", "{", 1, CT_BRACE_OPEN, CT_GETSET, NO_FLAGS },
-      { LANG_CS,   "class C { int P { get; set; } }\n", "}", 0, CT_BRACE_CLOSE, CT_GETSET, NO_FLAGS },
+      { LANG_CS,   "class C { int P { get; set; } }\n", "{", 1, CT_BRACE_OPEN, CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { int P { get; set; } }\n", "}", 0, CT_BRACE_CLOSE, CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_VALA, "class C { int P { get; set; } }\n", "{", 1, CT_BRACE_OPEN, CT_GETSET, NO_FLAGS },
       { LANG_JAVA, "class C { void f() { r = x -> { return 1; }; } }\n", "{", 2, CT_BRACE_OPEN, CT_LAMBDA, NO_FLAGS },
       { LANG_JAVA, "class C { @Foo(1) int a; }\n", "(", 0, CT_PAREN_OPEN, CT_ANNOTATION, NO_FLAGS },
       // D template instances
@@ -268,6 +273,7 @@ TEST_F(SymbolMarkingTest, FunctionsCallsAndTheirParens)
 
 TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
 {
+   const char *attributed = "x = __attribute__((x)) 1 + a *b + c *d;\ny = e *f;\n";
    const char *members = "class A { Foo baz(int); virtual void f() = 0; void g() = delete; };\n";
 
    check_table({
@@ -296,6 +302,11 @@ TEST_F(SymbolMarkingTest, CastsClassMembersAndDefaultArguments)
       { LANG_CPP, "void h(T * x);\n",         "*",  0, CT_PTR_TYPE,   ANY,       NO_FLAGS },
       { LANG_C,   "__attribute__((unused)) foo * p;\n", "foo", 0, CT_TYPE, ANY,  NO_FLAGS },
       { LANG_C,   "__attribute__((unused)) foo * p;\n", "*", 0, CT_PTR_TYPE, ANY, NO_FLAGS },
+      // every word before a star of the attribute's statement, none after it
+      { LANG_C,   attributed,                 "c",  0, CT_TYPE,       ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "*",  1, CT_PTR_TYPE,   ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "e",  0, CT_WORD,       ANY,       NO_FLAGS },
+      { LANG_C,   attributed,                 "*",  2, CT_ARITH,      ANY,       NO_FLAGS },
       // a default argument of a prototype
       { LANG_CPP, "void f(int a = 5);\n",     "=",  0, CT_ASSIGN_DEFAULT_ARG, CT_FUNC_PROTO, NO_FLAGS },
       // a star after a template, '&&' after a type
@@ -416,6 +427,46 @@ TEST_F(SymbolMarkingTest, UsingStatementsInOneDirective)
 }
 
 
+// Every delegate of a statement passes the chunks before it through the type
+// maker again, so each one more star of a chain after a word becomes a pointer
+// type; a long run of delegates must give the same as a short one would.
+TEST_F(SymbolMarkingTest, DelegatesOfOneStatementRetypeStarChains)
+{
+   struct case_t
+   {
+      const char *code;
+      int        ptr_stars;        //!< how many of the three stars end as pointer types
+   };
+   const case_t cases[] = {
+      { "x = a * * * delegate(p);\n",                                   0 },
+      { "x = a * * * delegate(p) delegate(q);\n",                       1 },
+      { "x = a * * * delegate(p) delegate(q) delegate(r);\n",           2 },
+      { "x = a * * * delegate(p) delegate(q) delegate(r) delegate(s);\n", 3 },
+      { "x = a * * * delegate(p) delegate(q);\ny = delegate(r) delegate(s);\n", 1 },
+      { "x = 2 * * * delegate(p) delegate(q) delegate(r) delegate(s);\n", 0 },
+   };
+
+   for (const case_t &cs : cases)
+   {
+      SCOPED_TRACE(cs.code);
+      mark(LANG_CS, cs.code);
+      int ptr = 0;
+
+      for (std::size_t nth = 0; nth < 3; nth++)
+      {
+         ptr += (find_chunk("*", nth)->type == CT_PTR_TYPE) ? 1 : 0;
+      }
+      EXPECT_EQ(cs.ptr_stars, ptr);
+      EXPECT_EQ(CT_TYPE, find_chunk("x")->type);
+   }
+   // the first stars of the chain change first
+   mark(LANG_CS, "x = a * * * delegate(p) delegate(q) delegate(r);\n");
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*", 0)->type);
+   EXPECT_EQ(CT_PTR_TYPE, find_chunk("*", 1)->type);
+   EXPECT_NE(CT_PTR_TYPE, find_chunk("*", 2)->type);
+}
+
+
 // Odd input never stops the pass: neighbours missing at the file's and the
 // directive's ends, unmatched brackets, one-token files, comments only.
 TEST_F(SymbolMarkingTest, InputOfAnyShapeIsMarkedWithoutFault)
@@ -427,6 +478,7 @@ TEST_F(SymbolMarkingTest, InputOfAnyShapeIsMarkedWithoutFault)
       "int (", "int (&", "using x =", "a::b *", "x = [", "asm volatile (", "asm volatile (\"a\" ::",
       "extern \"C\"", "extern \"C\" 1 2", "@", "decltype(", "sizeof", "x = 2 * **",
       "invariant (", "T && x", "new []", "f() = 0", "delete [] *",
+      "x = new Foo() {{ init(); }", "f() {{ }",
    };
    const std::size_t langs[] = { LANG_C, LANG_CPP, LANG_D, LANG_CS, LANG_JAVA, LANG_OC, LANG_VALA, LANG_PAWN, LANG_ECMA };
 

@@ -241,6 +241,14 @@ const token_case_t token_cases[] =
    { LANG_C,    "/+ a +/",                "ARITH /|PLUS +|WORD a|PLUS +|ARITH /" },
    { LANG_C,    "x; // note   \n",        "WORD x|SEMICOLON ;|COMMENT_CPP // note|NEWLINE" },
    { LANG_C,    "// a\\ \n",              "COMMENT_CPP // a\\ |NEWLINE" },
+   // a backslash-newline inside a comment's opener or closer: still one comment
+   { LANG_C,    "/\\\n* c */x",           "COMMENT_MULTI /\\\n* c */|WORD x" },
+   { LANG_CPP,  "/\\\r\n\\\n* c */",     "COMMENT_MULTI /\\\r\n\\\n* c */" },
+   { LANG_OC,   "/\\ \n/ c\nx",          "COMMENT_CPP /\\ \n/ c|NEWLINE|WORD x" },
+   { LANG_C,    "/* c *\\\n/x",           "COMMENT_MULTI /* c *\\\n/|WORD x" },
+   { LANG_C,    "/* c *\\\nx */y",        "COMMENT_MULTI /* c *\\\nx */|WORD y" },
+   { LANG_C,    "a /\\\nb",               "WORD a|ARITH /|NL_CONT \\\n|WORD b" },
+   { LANG_JAVA, "a /\\\n* b",             "WORD a|ARITH /|NL_CONT \\\n|STAR *|WORD b" },
    // code placeholders
    { LANG_C,    "<#a#>",                  "WORD <#a#>" },
    { LANG_C,    "<#a",                    "ANGLE_OPEN <|POUND #|WORD a" },
@@ -333,6 +341,7 @@ const token_case_t token_cases[] =
      "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY omp parallel for|NL_CONT \\\n|PREPROC_BODY collapse(2)|NEWLINE|WORD x" },
    { LANG_C,    "#pragma a // c\n",       "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a|COMMENT_CPP // c|NEWLINE" },
    { LANG_C,    "#pragma a /* c */ b\n",  "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a|COMMENT /* c */|PREPROC_BODY b|NEWLINE" },
+   { LANG_C,    "#pragma a /\\\n* c */\n", "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a|COMMENT_MULTI /\\\n* c */|NEWLINE" },
    { LANG_C,    "#pragma a\\  \n b\n",  "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a|NL_CONT \\\n|PREPROC_BODY b|NEWLINE" },
    { LANG_C,    "#pragma a \\ x\\y\n",  "PREPROC #|PP_PRAGMA pragma|PREPROC_BODY a \\ x\\y|NEWLINE" },
    { LANG_C,    "#pragma \\\nx\n",       "PREPROC #|PP_PRAGMA pragma|NL_CONT \\\n|PREPROC_BODY x|NEWLINE" },

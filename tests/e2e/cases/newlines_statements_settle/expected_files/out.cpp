@@ -16,12 +16,8 @@ area(int scale,
 int area(int scale, int offset)
 {
     if (scale > 0 &&
-        offset > 0)
-    {
-        return scale * offset;
-    }
-    else if (scale < 0)
-        return -scale;
+        offset > 0) { return scale * offset; }
+    else if (scale < 0) return -scale;
 
     for (int i = 0; i < scale; i++)
     {

@@ -1,0 +1,3 @@
+#define AVAIL if (@available(iOS 10,
+int y;
+void g(void);

@@ -1,0 +1,4 @@
+@interface Foo : NSObject
+#define PROP @property (nonatomic, strong
+nonatomic, strong)
+@end

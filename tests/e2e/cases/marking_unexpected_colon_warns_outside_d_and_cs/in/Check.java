@@ -1,0 +1,7 @@
+class A
+{
+	void f()
+	{
+		assert x > 0 : "bad";
+	}
+}
