@@ -132,6 +132,19 @@ protected:
    }
 
 
+   //! Marks every chunk before stop (all of them for null) but the newlines as a one-liner's.
+   static void mark_one_liners(const chunk_t *stop)
+   {
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr && pc != stop; pc = pc->next)
+      {
+         if (!chunk_is_newline(pc))
+         {
+            pc->flags |= PCF_ONE_LINER;
+         }
+      }
+   }
+
+
    //! The first chunk past the width.
    static chunk_t *first_past_width()
    {
@@ -180,13 +193,7 @@ TEST_F(WidthTest, OneLinerIsUndoneInsteadOfSplit)
    apply({ { "code_width", "10" } });
    load("f() { a = bbbbbbbbbb; }\n");
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = pc->next)
-   {
-      if (!chunk_is_newline(pc))
-      {
-         pc->flags |= PCF_ONE_LINER;
-      }
-   }
+   mark_one_liners(nullptr);
    const int before = cpd.changes;
 
    do_code_width();
@@ -194,6 +201,24 @@ TEST_F(WidthTest, OneLinerIsUndoneInsteadOfSplit)
    EXPECT_FALSE(at("{")->flags.test(PCF_ONE_LINER));
    // nothing else of the step ran: no line was split
    EXPECT_EQ("f() { a = bbbbbbbbbb; }\n", render());
+}
+
+
+TEST_F(WidthTest, EveryOverLongOneLinerIsUndoneInOneStep)
+{
+   apply({ { "code_width", "10" } });
+   load("f() { a = bbbbbbbbbb; }\ng() { c = dddddddddd; }\nx = aaaa + bbbbbbbb;\n");
+
+   // the first two lines are one-liners
+   mark_one_liners(at("x"));
+   const int before = cpd.changes;
+
+   do_code_width();
+   // one change per one-liner, and no split: the third line waits for the
+   // next pass of the width loop
+   EXPECT_EQ(before + 2, cpd.changes);
+   EXPECT_FALSE(at("g")->flags.test(PCF_ONE_LINER));
+   EXPECT_EQ("f() { a = bbbbbbbbbb; }\ng() { c = dddddddddd; }\nx = aaaa + bbbbbbbb;\n", render());
 }
 
 
