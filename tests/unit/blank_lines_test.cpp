@@ -1388,7 +1388,7 @@ const BlankCase g_cases[] =
      "   else if (c) {\n"
      "      d();\n"
      "   }\n"
-     "   else{\n"
+     "   else {\n"
      "      e(); // last\n"
      "   }\n"
      "}\n",
@@ -1529,7 +1529,7 @@ const BlankCase g_cases[] =
      "}\n",
      "void f(void)\n"
      "{\n"
-     "   do{\n"
+     "   do {\n"
      "      b();\n"
      "   }\n"
      "   while (a);\n"
@@ -1564,7 +1564,7 @@ const BlankCase g_cases[] =
      "{\n"
      "void f()\n"
      "{\n"
-     "   using (a){\n"
+     "   using (a) {\n"
      "      b();\n"
      "   }\n"
      "   using (c)\n"
@@ -1835,7 +1835,7 @@ const BlankCase g_cases[] =
      "        2,\n"
      "        3);\n"
      "   }\n"
-     "   else{\n"
+     "   else {\n"
      "      c();\n"
      "   }\n"
      "}\n",
