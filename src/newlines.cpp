@@ -578,6 +578,8 @@ void newline_del_between(chunk_t *start, chunk_t *end)
    }
    bool     start_removed = false;
    bool     crosses_pp    = false;
+   // a brace that directly follows already is where it belongs
+   const bool adjacent    = (chunk_get_next(start) == end);
    chunk_t  *pc           = start;
 
    do
@@ -626,12 +628,12 @@ void newline_del_between(chunk_t *start, chunk_t *end)
 
    // A brace is pulled up behind the parenthesis or keyword it belongs to,
    // also past a comment, but never out of a preprocessor conditional that
-   // stands between them. A brace that follows directly is where it belongs:
-   // moving it would only re-place it by its current output column, which
-   // earlier passes may have left anywhere on the line.
+   // stands between them. A brace that followed directly before any line
+   // break went is where it belongs: moving it would only re-place it by its
+   // current output column, which earlier passes may have left anywhere.
    if (  !start_removed
       && !crosses_pp
-      && chunk_get_next(start) != end
+      && !adjacent
       && chunk_is_str(end, "{", 1)
       && (  chunk_is_str(start, ")", 1)
          || chunk_is_token(start, CT_DO)
