@@ -499,10 +499,42 @@ void chunk_move_after(chunk_t *pc_in, chunk_t *ref)
    g_cl.AddAfter(pc_in, ref);
    ++g_list_generation;
 
+   const std::size_t len   = pc_in->len();
+   const chunk_t     *after = pc_in->next;
+   bool              placed = false;
+
+   // The input column is set beside the new neighbour, so that the rules
+   // that keep the input gap keep the right one: taking the output column
+   // for the input column would make the gap vanish and glue the chunk to
+   // its neighbour. A chunk that stays on its input line (a run of chunks
+   // moved one by one) keeps the white space it had before it; one that
+   // crossed a line break gets one blank on the side it came over. Its input
+   // line stays: the passes that put line breaks back go by it.
+   if (  !chunk_is_newline(ref)
+      && ref->orig_col_end != 0)
+   {
+      const bool same_line = (pc_in->orig_line == ref->orig_line + ref->nl_count);
+
+      pc_in->orig_col = ref->orig_col_end + (same_line ? pc_in->orig_prev_sp : 1);
+      placed          = true;
+   }
+   else if (  chunk_is_newline(ref)
+           && after != nullptr
+           && !chunk_is_newline(after)
+           && after->orig_col > len + 1)
+   {
+      pc_in->orig_col = after->orig_col - 1 - len;
+      placed          = true;
+   }
    // the column follows ref, as the spacing rules want it
-   pc_in->column       = ref->column + space_col_align(ref, pc_in);
-   pc_in->orig_col     = pc_in->column;
-   pc_in->orig_col_end = pc_in->orig_col + pc_in->len();
+   pc_in->column = ref->column + space_col_align(ref, pc_in);
+
+   if (!placed)
+   {
+      // no input place beside a neighbour: the chunk stands where it is written
+      pc_in->orig_col = pc_in->column;
+   }
+   pc_in->orig_col_end = pc_in->orig_col + len;
 }
 
 

@@ -4,11 +4,87 @@
  */
 #include "enum_cleanup.h"
 
+#include "chunk_list.h"
+#include "log_rules.h"
+#include "logger.h"
+#include "options.h"
 #include "quorvel.h"
+
+using namespace quorvel;
+
+
+constexpr log_sev_t LCURRENT = LTOK;
 
 
 void enum_cleanup()
 {
-   // With mod_enum_last_comma at ignore (the default) nothing is to be done;
-   // the comma rewriting arrives with the code-modification passes.
+   LOG_FUNC_ENTRY();
+
+   log_rule_B("mod_enum_last_comma");
+   const iarf_e av = options::mod_enum_last_comma();
+
+   if (av == IARF_IGNORE)
+   {
+      return;
+   }
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (  !chunk_is_token(pc, CT_BRACE_CLOSE)
+         || get_chunk_parent_type(pc) != CT_ENUM)
+      {
+         continue;
+      }
+      LOG_FMT(LTOK, "%s(%d): orig_line is %zu, type is %s\n",
+              __func__, __LINE__, pc->orig_line, get_token_name(pc->type));
+      // The last value: comments, newlines and, for a body outside a
+      // directive, whole directive lines (an #endif) are passed over.
+      chunk_t *prev = chunk_get_prev_ncnnlnp(pc);
+
+      if (chunk_is_token(prev, CT_COMMA))
+      {
+         if (av == IARF_REMOVE)
+         {
+            // The value written right against the comma takes over the
+            // comma's extent, so that spacing which keeps the input gap
+            // finds the gap that followed the comma, not both.
+            chunk_t *value = chunk_get_prev(prev);
+
+            if (  value != nullptr
+               && value->orig_line == prev->orig_line
+               && value->orig_col_end == prev->orig_col)
+            {
+               value->orig_col_end = prev->orig_col_end;
+            }
+            chunk_del(prev);
+         }
+         // Adding never doubles a comma that is already there.
+         continue;
+      }
+
+      if (  prev != nullptr
+         && !chunk_is_token(prev, CT_BRACE_OPEN)
+         && (av & IARF_ADD) != 0)
+      {
+         chunk_t comma;
+
+         comma.type      = CT_COMMA;
+         comma.str       = ",";
+         comma.orig_line = prev->orig_line;
+         comma.orig_col  = prev->orig_col + 1;
+         // Spacing that keeps input gaps then finds the value's old gap
+         // after the comma and none before it.
+         comma.orig_col_end = prev->orig_col_end;
+         comma.nl_count  = 0;
+         comma.pp_level  = 0;
+
+         // A comma inside a #define must stay part of that directive, or
+         // the passes that follow would treat it as ordinary code.
+         if (prev->flags.test(PCF_IN_PREPROC))
+         {
+            comma.flags = PCF_IN_PREPROC;
+         }
+         chunk_add_after(&comma, prev);
+      }
+   }
 }

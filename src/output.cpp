@@ -12,8 +12,11 @@
 #include "output_comment.h"
 
 #include "args.h"
+#include "braces.h"
 #include "chunk_list.h"
 #include "indent.h"
+#include "language_tools.h"
+#include "log_rules.h"
 #include "logger.h"
 #include "option.h"
 #include "options.h"
@@ -1083,10 +1086,131 @@ void do_kw_subst(chunk_t *pc)
 // The comment writers live in output_comment.cpp.
 
 
+// ------------------------------------------------------------------------
+// Comments after long #if groups
+
+namespace
+{
+
+/**
+ * The #if line from its directive word on, spaced as it will be written:
+ * comments left out, a backslash-newline joined with one blank.
+ */
+void generate_if_conditional_as_text(qvl_text &dst, chunk_t *ifdef)
+{
+   dst.clear();
+   std::size_t column = 0;   // 0: the next chunk gets no padding
+
+   for (chunk_t *pc = ifdef; pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (  chunk_is_token(pc, CT_NEWLINE)
+         || chunk_is_token(pc, CT_COMMENT_MULTI)
+         || chunk_is_token(pc, CT_COMMENT_CPP))
+      {
+         break;
+      }
+
+      if (chunk_is_token(pc, CT_NL_CONT))
+      {
+         dst   += " ";
+         column = 0;
+      }
+      else if (  chunk_is_token(pc, CT_COMMENT)
+              || chunk_is_token(pc, CT_COMMENT_EMBED))
+      {
+         // left out; its width becomes padding of the next chunk
+      }
+      else
+      {
+         for (std::size_t col = column; column != 0 && col < pc->column; col++)
+         {
+            dst += " ";
+         }
+         dst   += pc->str;
+         column = pc->column + pc->len();
+      }
+   }
+}
+
+} // namespace
+
+
 void add_long_preprocessor_conditional_block_comment()
 {
-   // Inserting comments after long #if blocks belongs to the newline and
-   // code-modification passes; until they exist no comment is added.
+   log_func log_fe(__func__, __LINE__);
+   chunk_t *pp_start = nullptr;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   {
+      if (chunk_is_token(pc, CT_PREPROC))
+      {
+         pp_start = pc;
+      }
+
+      if (  !chunk_is_token(pc, CT_PP_IF)
+         || pp_start == nullptr)
+      {
+         continue;
+      }
+      chunk_t     *br_open  = pc;
+      chunk_t     *if_hash  = pp_start;
+      chunk_t     *pp_last  = pp_start;
+      std::size_t nl_count  = 0;
+      qvl_text    cond_text;
+      bool        have_text = false;
+
+      // The count runs from the #if on; an #else does not restart it.
+      for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
+      {
+         if (chunk_is_token(tmp, CT_PREPROC))
+         {
+            pp_last = tmp;
+         }
+         else if (chunk_is_newline(tmp))
+         {
+            nl_count += tmp->nl_count;
+         }
+         else if (  pp_last->pp_level == if_hash->pp_level
+                 && (  chunk_is_token(tmp, CT_PP_ENDIF)
+                    || chunk_is_token(tmp, CT_PP_ELSE)))
+         {
+            const bool is_endif = chunk_is_token(tmp, CT_PP_ENDIF);
+            chunk_t    *after   = chunk_get_next(tmp);
+
+            // Only a directive with nothing behind its word gets a comment.
+            if (  after == nullptr
+               || chunk_is_token(after, CT_NEWLINE))
+            {
+               const char     *name = is_endif ? "mod_add_long_ifdef_endif_comment" : "mod_add_long_ifdef_else_comment";
+               const unsigned nl_min = is_endif
+                                       ? options::mod_add_long_ifdef_endif_comment()
+                                       : options::mod_add_long_ifdef_else_comment();
+
+               log_rule3(LPPIF, __func__, __LINE__, name);
+
+               if (  nl_min != 0
+                  && nl_count > nl_min)
+               {
+                  if (!have_text)
+                  {
+                     generate_if_conditional_as_text(cond_text, br_open);
+                     have_text = true;
+                  }
+                  LOG_FMT(LPPIF, "%s(%d): %zu line ends after the #if of orig_line %zu: '%s'\n",
+                          __func__, __LINE__, nl_count, br_open->orig_line, cond_text.c_str());
+                  const c_token_t cmt_type = language_is_set(LANG_CPP) ? CT_COMMENT_CPP : CT_COMMENT;
+
+                  insert_comment_after(tmp, cmt_type, cond_text);
+               }
+            }
+
+            if (is_endif)
+            {
+               break;
+            }
+         }
+      }
+   }
 }
 
 

@@ -675,14 +675,22 @@ void do_code_width()
       {
          continue;
       }
-      chunk_t *next = chunk_get_next(pc);
-
-      // a virtual brace that ends its line takes no room
-      if (  pc->type == CT_VBRACE_CLOSE
-         && (  next == nullptr
-            || next->type == CT_NEWLINE))
+      // a virtual brace that ends its line takes no room, nor does a run of
+      // them (nested virtual bodies closing together)
+      if (pc->type == CT_VBRACE_CLOSE)
       {
-         continue;
+         chunk_t *next = chunk_get_next(pc);
+
+         while (chunk_is_token(next, CT_VBRACE_CLOSE))
+         {
+            next = chunk_get_next(next);
+         }
+
+         if (  next == nullptr
+            || next->type == CT_NEWLINE)
+         {
+            continue;
+         }
       }
 
       if (!split_line(pc))

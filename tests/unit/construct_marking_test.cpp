@@ -367,6 +367,12 @@ TEST_F(ConstructMarkingTest, SqlDeclareSectionGoesOneLevelDeeper)
    EXPECT_EQ(0u, find_chunk("EXEC", 1)->level);
    EXPECT_EQ(0u, find_chunk("y")->level);
 
+   // a statement without its ';' ends at the next one, which is not deeper
+   mark(LANG_C, "int q;\nEXEC SQL BEGIN DECLARE SECTION\nEXEC SQL SELECT a;\nint x;\n");
+   EXPECT_STREQ("SQL_EXEC", get_token_name(find_chunk("EXEC", 1)->type));
+   EXPECT_STREQ("NONE", get_token_name(find_chunk("EXEC", 1)->parent_type));
+   EXPECT_EQ(0u, find_chunk("x")->level);
+
    // without its end everything after it is deeper
    mark(LANG_C, "int q;\nEXEC SQL BEGIN DECLARE SECTION;\nint x;\n");
    EXPECT_EQ(1u, find_chunk("x")->level);
@@ -424,7 +430,23 @@ TEST_F(ConstructMarkingTest, ObjectiveC)
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", "iOS", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   2, CT_SPAREN_CLOSE,       ANY, NO_FLAGS },
+      // over a line break, which stays one
+      { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", "*", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
+      { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", ")", 1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
    });
+}
+
+
+TEST_F(ConstructMarkingTest, AvailabilityKeepsItsLineBreaksAndEndsWithItsLine)
+{
+   mark(LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n");
+   EXPECT_TRUE(chunk_is_token(chunk_get_next(find_chunk(",")), CT_NEWLINE));
+
+   // without its ')' inside a directive: only the rest of the line
+   mark(LANG_OC, "#define A if (@available(iOS 10,\nint y;\n");
+   EXPECT_STREQ("OC_AVAILABLE_VALUE", get_token_name(find_chunk(",")->type));
+   EXPECT_STREQ("TYPE", get_token_name(find_chunk("int")->type));
+   EXPECT_STREQ("SEMICOLON", get_token_name(find_chunk(";")->type));
 }
 
 

@@ -103,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "split_after_a_continuation_shift", { { "code_width", "36" } },
                  "extern \"C\" {\nextern \"C\" {\nvoid f()\n{\n    if (c) {\n        s\n            << \"aaaaaaaaaaaaaaaaaaaaaa\";\n    }\n}\n}\n}\n", {},
                  "extern \"C\" {\nextern \"C\" {\nvoid f()\n{\n    if (c) {\n        s\n            <<\n            \"aaaaaaaaaaaaaaaaaaaaaa\";\n    }\n}\n}\n}\n" },
+      // two virtual bodies close together after the split statement: they
+      // take no room, so no blank line is broken off after it
+      AlignCase{ "nested_virtual_braces_after_a_split", { { "code_width", "40" } },
+                 "void f(void)\n{\n    if (a)\n        if (b)\n            x = aaaaaaaaaa + bbbbbbbbbb + cccccccccc;\n    y = 1;\n}\n", {},
+                 "void f(void)\n{\n    if (a)\n        if (b)\n            x = aaaaaaaaaa +\n                bbbbbbbbbb + cccccccccc;\n    y = 1;\n}\n" },
       AlignCase{ "long_first_argument_goes_after_the_paren", { { "code_width", "30" } },
                  "void f(void)\n{\n    foo(aaaaaaaaaaaaaaaaaaaaaaaaaaaa, b);\n}\n", {},
                  "void f(void)\n{\n    foo(\n        aaaaaaaaaaaaaaaaaaaaaaaaaaaa,\n        b);\n}\n" }),
