@@ -771,6 +771,10 @@ const ModCase k_sort_cases[] =
      { { "mod_sort_include", "true" }, { "mod_sort_incl_import_grouping_enabled", "true" },
        { "mod_sort_incl_import_ignore_extension", "true" } },
      LANG_C, "t.c", "#include \"a.h\"\n#include \"a.c\"\n", "#include \"a.h\"\n#include \"a.c\"\n" },
+   // a directive continued by a backslash-newline ends the run and stays whole
+   { "continued_directive_ends_the_run", { { "mod_sort_include", "true" } }, LANG_C, "t.c",
+     "#include <c.h>\n#include <b.h> \\\n        /* x */\n#include <a.h>\n",
+     "#include <c.h>\n#include <b.h> \\\n        /* x */\n#include <a.h>\n" },
    { "last_line_without_newline_unsorted", { { "mod_sort_include", "true" } }, LANG_C, "t.c", "#include <b.h>\n#include <a.h>",
      "#include <b.h>\n#include <a.h>" },
 };
