@@ -920,6 +920,52 @@ TEST_F(CodeModsTest, AddedEnumCommaTakesTheValuesPlace)
 }
 
 
+// The semicolon after a brace pair that marking left without a parent: only
+// a plain block statement loses it.
+TEST_F(CodeModsTest, SemicolonAfterAnUnplacedBody)
+{
+   const struct
+   {
+      const char *text;
+      const char *rest;
+   }
+   cases[] =
+   {
+      { "a();\n{ b(); };\n", "a();{b();}" },
+      { "if (a) b(); else { };\n", "if(a)b();else{}" },
+      { "#endif\n{ };\n", "#endif{}" },
+      { "auto m = []() noexcept { };\n", "autom=[]()noexcept{};" },
+      { "auto v = S{ 1 };\n", "autov=S{1};" },
+      { "return { 1 };\n", "return{1};" },
+      { "auto p = new int[2] { 1, 2 };\n", "autop=newint[2]{1,2};" },
+      { "x = y ^ { };\n", "x=y^{};" },
+   };
+
+   for (const auto &tc : cases)
+   {
+      parse(LANG_CPP, tc.text);
+
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+      {
+         if (  chunk_is_token(pc, CT_BRACE_OPEN)
+            || chunk_is_token(pc, CT_BRACE_CLOSE))
+         {
+            pc->parent_type = CT_NONE;
+         }
+      }
+      remove_extra_semicolons();
+
+      std::string rest;
+
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+      {
+         rest += chunk_is_newline(pc) ? "" : test_support::plain(pc);
+      }
+      EXPECT_EQ(tc.rest, rest) << tc.text;
+   }
+}
+
+
 // Grouping counts one change per line of the run but the last (for setting
 // its line break) plus each blank line it inserts; plain sorting counts none.
 TEST_F(CodeModsTest, SortingCountsItsNewlineEdits)
