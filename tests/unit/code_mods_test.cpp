@@ -933,7 +933,7 @@ TEST_F(CodeModsTest, SemicolonAfterAnUnplacedBody)
    {
       { "a();\n{ b(); };\n", "a();{b();}" },
       { "if (a) b(); else { };\n", "if(a)b();else{}" },
-      { "#endif\n{ };\n", "#endif{}" },
+      { "#if A\n#endif\n{ };\n", "#ifA#endif{}" },
       { "auto m = []() noexcept { };\n", "autom=[]()noexcept{};" },
       { "auto v = S{ 1 };\n", "autov=S{1};" },
       { "return { 1 };\n", "return{1};" },
