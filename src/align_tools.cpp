@@ -71,17 +71,15 @@ void indent_line_start(chunk_t *pc)
    {
       return;
    }
-   const std::size_t col = pc->column_indent + options::indent_columns();
-
-   // a line a split has just made has no settled column yet to keep
+   // a line a split has just made has no settled column yet: the
+   // indentation pass that follows places it, and the width step asks for
+   // one more pass, whose alignment indents it from there
    if (is_new_split_line_start(pc))
    {
-      reindent_line(pc, col);
+      defer_split_line_start();
+      return;
    }
-   else
-   {
-      indent_to_column(pc, col);
-   }
+   indent_to_column(pc, pc->column_indent + options::indent_columns());
    pc->column_indent = pc->column;
    chunk_flags_set(pc, PCF_DONT_INDENT);
 }

@@ -718,6 +718,42 @@ static void convert_brace(chunk_t *br)
 }
 
 
+/**
+ * A brace made real gets input columns as if it had been typed one blank
+ * after the code before it and one blank before the code after it on its
+ * line, so that the spacing rules that keep the input gap set it apart
+ * ("else {", "{ b(); }") instead of gluing it to its neighbours. Where the
+ * input had no room for it, its end column lies before its start column.
+ */
+static void place_real_brace(chunk_t *br)
+{
+   chunk_t *prev = chunk_get_prev(br);
+   chunk_t *next = chunk_get_next(br);
+
+   if (  prev == nullptr
+      || chunk_is_newline(prev)
+      || prev->orig_line != br->orig_line
+      || prev->orig_col_end == 0)
+   {
+      return;
+   }
+   br->orig_col = prev->orig_col_end + 1;
+
+   if (  next != nullptr
+      && !chunk_is_newline(next)
+      && !chunk_is_vbrace(next)
+      && next->orig_line == br->orig_line
+      && next->orig_col > 1)
+   {
+      br->orig_col_end = next->orig_col - 1;
+   }
+   else
+   {
+      br->orig_col_end = br->orig_col + 1;
+   }
+}
+
+
 //! A virtual brace becomes a real one, placed outside a directive and after a trailing comment.
 static void convert_vbrace(chunk_t *vbr)
 {
@@ -739,6 +775,7 @@ static void convert_vbrace(chunk_t *vbr)
             newline_add_after(vbr);
          }
       }
+      place_real_brace(vbr);
    }
    else if (chunk_is_token(vbr, CT_VBRACE_CLOSE))
    {
@@ -751,9 +788,22 @@ static void convert_vbrace(chunk_t *vbr)
       if (  chunk_is_comment(cmt)
          && chunk_is_newline(chunk_get_next(cmt)))
       {
-         chunk_move_after(vbr, chunk_get_next(cmt));
-         newline_add_after(vbr);
+         // the blank lines after the comment's line stay after the block
+         chunk_t           *cmt_nl   = chunk_get_next(cmt);
+         const std::size_t nl_count = cmt_nl->nl_count;
+
+         chunk_move_after(vbr, cmt_nl);
+         chunk_t *nl = newline_add_after(vbr);
+
+         if (  chunk_is_token(nl, CT_NEWLINE)
+            && chunk_is_token(cmt_nl, CT_NEWLINE)
+            && nl->nl_count < nl_count)
+         {
+            nl->nl_count     = nl_count;
+            cmt_nl->nl_count = 1;
+         }
       }
+      place_real_brace(vbr);
    }
 }
 
@@ -1072,43 +1122,92 @@ static void move_case_break()
 }
 
 
-void do_braces()
+/**
+ * Marks both braces of a pair with nothing but comments and newlines between
+ * them PCF_EMPTY_BODY, and every chunk of a pair that closes on the line it
+ * opened PCF_ONE_LINER. One walk with a stack of the open pairs: a pair is a
+ * one-liner when no newline came between its braces.
+ */
+static void mark_empty_and_one_liner_bodies()
 {
-   LOG_FUNC_ENTRY();
-
-   // empty bodies and one-line bodies
-   for (chunk_t *pc = chunk_get_next_ncnnl(chunk_get_head()); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   struct open_t
    {
-      if (!chunk_is_opening_brace(pc))
+      chunk_t     *brace;
+      std::size_t line;                //!< number of newlines passed when it opened
+   };
+   std::vector<open_t> open;
+   std::size_t         lines = 0;
+
+   // the first chunk of the list is only the starting point
+   for (chunk_t *pc = chunk_get_next_ncnnl(chunk_get_head()); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (chunk_is_newline(pc))
+      {
+         lines++;
+         continue;
+      }
+
+      if (chunk_is_opening_brace(pc))
+      {
+         const c_token_t brc_type = static_cast<c_token_t>(pc->type + 1);
+         chunk_t         *next    = chunk_get_next_ncnnl(pc);
+
+         if (chunk_is_token(next, brc_type))
+         {
+            chunk_flags_set(pc, PCF_EMPTY_BODY);
+            chunk_flags_set(next, PCF_EMPTY_BODY);
+         }
+         open.push_back({ pc, lines });
+         continue;
+      }
+
+      if (  open.empty()
+         || !chunk_is_token(pc, static_cast<c_token_t>(open.back().brace->type + 1))
+         || pc->level != open.back().brace->level)
       {
          continue;
       }
-      const c_token_t brc_type = static_cast<c_token_t>(pc->type + 1);
+      const open_t top = open.back();
 
-      if (chunk_is_token(chunk_get_next_ncnnl(pc), brc_type))
+      open.pop_back();
+
+      if (top.line != lines)
       {
-         chunk_flags_set(pc, PCF_EMPTY_BODY);
-         chunk_flags_set(chunk_get_next_ncnnl(pc), PCF_EMPTY_BODY);
+         continue;
       }
 
-      for (chunk_t *tmp = chunk_get_next_nc(pc); tmp != nullptr && !chunk_is_newline(tmp); tmp = chunk_get_next_nc(tmp))
+      // inner one-liners are flagged already and are stepped over whole
+      for (chunk_t *one = top.brace; one != nullptr; one = chunk_get_next(one))
       {
-         if (  chunk_is_token(tmp, brc_type)
-            && tmp->level == pc->level)
+         if (  one != top.brace
+            && chunk_is_opening_brace(one)
+            && one->flags.test(PCF_ONE_LINER))
          {
-            for (chunk_t *one = pc; one != nullptr; one = chunk_get_next(one))
-            {
-               chunk_flags_set(one, PCF_ONE_LINER);
+            chunk_t *close = chunk_skip_to_match(one);
 
-               if (one == tmp)
-               {
-                  break;
-               }
+            if (  close != nullptr
+               && close->flags.test(PCF_ONE_LINER))
+            {
+               one = close;
+               continue;
             }
+         }
+         chunk_flags_set(one, PCF_ONE_LINER);
+
+         if (one == pc)
+         {
             break;
          }
       }
    }
+}
+
+
+void do_braces()
+{
+   LOG_FUNC_ENTRY();
+
+   mark_empty_and_one_liner_bodies();
    log_rule_B("mod_full_brace_if_chain");
    log_rule_B("mod_full_brace_if_chain_only");
 

@@ -84,13 +84,15 @@ private:
    // chunks, and with small pages the page faults cost more than the parsing.
    static constexpr size_t BLOCK_BYTES = size_t(2) << 20;
 
-   struct Block;
-   static constexpr size_t BLOCK_SLOTS = (BLOCK_BYTES - sizeof(Block *)) / sizeof(Slot);
+   // The slots start on a cache line, so that a chunk whose size is a
+   // multiple of one has the fields every walk reads on a single line.
+   static constexpr size_t CACHE_LINE  = 64;
+   static constexpr size_t BLOCK_SLOTS = (BLOCK_BYTES - CACHE_LINE) / sizeof(Slot);
 
    struct Block
    {
-      Block *next_block;
-      Slot  slots[BLOCK_SLOTS];
+      Block                 *next_block;
+      alignas(CACHE_LINE) Slot slots[BLOCK_SLOTS];
    };
    static_assert(sizeof(Block) <= BLOCK_BYTES, "a block must fit its page");
 
@@ -353,21 +355,21 @@ chunk_t *chunk_search_str(chunk_t *cur, const char *str, size_t len,
 }
 
 
-bool chunk_is_comment_or_newline(chunk_t *pc)
+inline bool chunk_is_comment_or_newline(const chunk_t *pc)
 {
    return(  chunk_is_comment(pc)
          || chunk_is_newline(pc));
 }
 
 
-bool chunk_is_comment_newline_or_blank(chunk_t *pc)
+inline bool chunk_is_comment_newline_or_blank(const chunk_t *pc)
 {
    return(  chunk_is_comment_or_newline(pc)
          || chunk_is_blank(pc));
 }
 
 
-bool chunk_is_square_bracket(chunk_t *pc)
+inline bool chunk_is_square_bracket(const chunk_t *pc)
 {
    return(  chunk_is_token(pc, CT_SQUARE_OPEN)
          || chunk_is_token(pc, CT_TSQUARE)
@@ -375,14 +377,14 @@ bool chunk_is_square_bracket(chunk_t *pc)
 }
 
 
-bool chunk_is_comment_or_newline_in_preproc(chunk_t *pc)
+inline bool chunk_is_comment_or_newline_in_preproc(const chunk_t *pc)
 {
    return(  chunk_is_preproc(pc)
          && chunk_is_comment_or_newline(pc));
 }
 
 
-bool chunk_is_comment_newline_or_preproc(chunk_t *pc)
+inline bool chunk_is_comment_newline_or_preproc(const chunk_t *pc)
 {
    return(  chunk_is_comment_or_newline(pc)
          || chunk_is_preproc(pc));
@@ -393,9 +395,9 @@ chunk_t *chunk_get_ncnnlnp(chunk_t *cur, const scope_e scope, const direction_e 
 {
    if (chunk_is_preproc(cur))
    {
-      return(chunk_search(cur, chunk_is_comment_or_newline_in_preproc, scope, dir, false));
+      return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_comment_or_newline_in_preproc(pc)); }, scope, dir, false));
    }
-   return(chunk_search(cur, chunk_is_comment_newline_or_preproc, scope, dir, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_comment_newline_or_preproc(pc)); }, scope, dir, false));
 }
 
 
@@ -499,10 +501,42 @@ void chunk_move_after(chunk_t *pc_in, chunk_t *ref)
    g_cl.AddAfter(pc_in, ref);
    ++g_list_generation;
 
+   const std::size_t len   = pc_in->len();
+   const chunk_t     *after = pc_in->next;
+   bool              placed = false;
+
+   // The input column is set beside the new neighbour, so that the rules
+   // that keep the input gap keep the right one: taking the output column
+   // for the input column would make the gap vanish and glue the chunk to
+   // its neighbour. A chunk that stays on its input line (a run of chunks
+   // moved one by one) keeps the white space it had before it; one that
+   // crossed a line break gets one blank on the side it came over. Its input
+   // line stays: the passes that put line breaks back go by it.
+   if (  !chunk_is_newline(ref)
+      && ref->orig_col_end != 0)
+   {
+      const bool same_line = (pc_in->orig_line == ref->orig_line + ref->nl_count);
+
+      pc_in->orig_col = ref->orig_col_end + (same_line ? pc_in->orig_prev_sp : 1);
+      placed          = true;
+   }
+   else if (  chunk_is_newline(ref)
+           && after != nullptr
+           && !chunk_is_newline(after)
+           && after->orig_col > len + 1)
+   {
+      pc_in->orig_col = after->orig_col - 1 - len;
+      placed          = true;
+   }
    // the column follows ref, as the spacing rules want it
-   pc_in->column       = ref->column + space_col_align(ref, pc_in);
-   pc_in->orig_col     = pc_in->column;
-   pc_in->orig_col_end = pc_in->orig_col + pc_in->len();
+   pc_in->column = ref->column + space_col_align(ref, pc_in);
+
+   if (!placed)
+   {
+      // no input place beside a neighbour: the chunk stands where it is written
+      pc_in->orig_col = pc_in->column;
+   }
+   pc_in->orig_col_end = pc_in->orig_col + len;
 }
 
 
@@ -727,67 +761,67 @@ c_token_t get_type_of_the_parent(chunk_t *pc)
 
 chunk_t *chunk_get_next_nl(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_newline, scope, direction_e::FORWARD, true));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_newline(pc)); }, scope, direction_e::FORWARD, true));
 }
 
 
 chunk_t *chunk_get_prev_nl(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_newline, scope, direction_e::BACKWARD, true));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_newline(pc)); }, scope, direction_e::BACKWARD, true));
 }
 
 
 chunk_t *chunk_get_next_nnl(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_newline, scope, direction_e::FORWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_newline(pc)); }, scope, direction_e::FORWARD, false));
 }
 
 
 chunk_t *chunk_get_prev_nnl(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_newline, scope, direction_e::BACKWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_newline(pc)); }, scope, direction_e::BACKWARD, false));
 }
 
 
 chunk_t *chunk_get_next_nc(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_comment, scope, direction_e::FORWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_comment(pc)); }, scope, direction_e::FORWARD, false));
 }
 
 
 chunk_t *chunk_get_prev_nc(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_comment, scope, direction_e::BACKWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_comment(pc)); }, scope, direction_e::BACKWARD, false));
 }
 
 
 chunk_t *chunk_get_next_nblank(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_comment_newline_or_blank, scope, direction_e::FORWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_comment_newline_or_blank(pc)); }, scope, direction_e::FORWARD, false));
 }
 
 
 chunk_t *chunk_get_prev_nblank(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_comment_newline_or_blank, scope, direction_e::BACKWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_comment_newline_or_blank(pc)); }, scope, direction_e::BACKWARD, false));
 }
 
 
 chunk_t *chunk_get_next_nisq(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_square_bracket, scope, direction_e::FORWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_square_bracket(pc)); }, scope, direction_e::FORWARD, false));
 }
 
 
 chunk_t *chunk_get_next_nvb(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_vbrace, scope, direction_e::FORWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_vbrace(pc)); }, scope, direction_e::FORWARD, false));
 }
 
 
 chunk_t *chunk_get_prev_nvb(chunk_t *cur, scope_e scope)
 {
-   return(chunk_search(cur, chunk_is_vbrace, scope, direction_e::BACKWARD, false));
+   return(chunk_search(cur, [](const chunk_t *pc) { return(chunk_is_vbrace(pc)); }, scope, direction_e::BACKWARD, false));
 }
 
 

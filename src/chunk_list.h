@@ -287,8 +287,11 @@ void chunk_del(chunk_t * &pc);
 
 /**
  * Moves pc right after ref and gives it the column that follows ref by the
- * spacing rules; orig_col and orig_col_end follow the new column.
- * Nothing when either is null or both are the same chunk.
+ * spacing rules. A chunk that did not touch ref in the input crossed white
+ * space to get there; its input column becomes one blank after ref's end
+ * (or, when ref is a newline, one blank before the chunk after it), so that
+ * the rules that keep the input gap keep that blank. Nothing when either is
+ * null or both are the same chunk.
  */
 void chunk_move_after(chunk_t *pc, chunk_t *ref);
 

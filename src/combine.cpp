@@ -126,6 +126,11 @@ struct symbol_walk_t
    std::size_t attribute  = 0;   //!< 0: none met yet
    std::size_t stmt_start = 0;
    star_mark_e star_mark  = star_mark_e::NONE;
+   // the run of chunks that the look back for the end of a type passes
+   // over and that ends with the last chunk visited (null: none)
+   chunk_t     *last_visited   = nullptr;
+   chunk_t     *run_first      = nullptr;
+   std::size_t run_generation = 0;
 };
 
 
@@ -1040,6 +1045,22 @@ bool star_in_expression(chunk_t *pc)
 }
 
 
+/**
+ * Whether the word before a star ends a type. Walk 2 knows how far back the
+ * run of chunks that the look back passes over reaches, so a statement of
+ * many words and stars is not looked through again for each star.
+ */
+bool ends_type_before_star(chunk_t *prev)
+{
+   if (  prev == g_walk.last_visited
+      && g_walk.run_generation == chunk_list_generation())
+   {
+      return(chunk_ends_type_from(prev, g_walk.run_first));
+   }
+   return(chunk_ends_type(prev));
+}
+
+
 // 47: stars, and the carets of C++.
 void check_star(chunk_t *prev, chunk_t *pc, chunk_t *next)
 {
@@ -1075,7 +1096,7 @@ void check_star(chunk_t *prev, chunk_t *pc, chunk_t *next)
 
    // 47.4: after a type
    if (  (  chunk_is_token(prev, CT_WORD)
-         && chunk_ends_type(prev)
+         && ends_type_before_star(prev)
          && !prev->flags.test(PCF_IN_FCN_CTOR))
       || chunk_is_token(prev, CT_DC_MEMBER)
       || chunk_is_token(prev, CT_PTR_TYPE))
@@ -1667,6 +1688,20 @@ void do_symbol_check(chunk_t *prev, chunk_t *pc, chunk_t *next)
    {
       g_walk.star_mark = mark;
    }
+   const std::size_t generation = chunk_list_generation();
+
+   if (!chunk_ends_type_passes(pc))
+   {
+      g_walk.run_first = nullptr;
+   }
+   else if (  g_walk.run_first == nullptr
+           || g_walk.run_generation != generation
+           || g_walk.last_visited != chunk_get_prev_ncnnlni(pc))
+   {
+      g_walk.run_first = pc;
+   }
+   g_walk.last_visited   = pc;
+   g_walk.run_generation = generation;
 }
 
 
@@ -2649,7 +2684,7 @@ void handle_oc_message_decl(chunk_t *pc)
    chunk_t *tmp = handle_oc_md_type(after(pc), kind, PCF_OC_RTYPE, did_it);
 
    if (  !did_it
-      || chunk_is_not_token(tmp, CT_WORD))
+      || !chunk_is_token(tmp, CT_WORD))
    {
       return;
    }
@@ -2871,17 +2906,38 @@ void handle_oc_message_send(chunk_t *os)
 void handle_oc_available(chunk_t *pc)
 {
    LOG_FUNC_ENTRY();
+   // '@available(iOS 10, *)' up to its ')', over line breaks, which stay
+   // line breaks; without a ')' before the statement's end only the rest of
+   // the line is taken, so nothing beyond is retyped
+   const bool in_pp = pc->flags.test(PCF_IN_PREPROC);
+   bool       whole = false;
 
-   // '@available(iOS 10, *)': up to its ')'; an unbalanced one ends at the
-   // line's or the statement's end, so nothing beyond is retyped
    for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
    {
-      if (  chunk_is_newline(tmp)
+      if (  tmp->flags.test(PCF_IN_PREPROC) != in_pp
          || chunk_is_semicolon(tmp)
          || chunk_is_token(tmp, CT_BRACE_OPEN)
          || chunk_is_token(tmp, CT_BRACE_CLOSE))
       {
          break;
+      }
+
+      if (chunk_is_token(tmp, CT_PAREN_CLOSE))
+      {
+         whole = true;
+         break;
+      }
+   }
+
+   for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
+   {
+      if (chunk_is_newline(tmp))
+      {
+         if (!whole)
+         {
+            break;
+         }
+         continue;
       }
       const bool was_close = chunk_is_token(tmp, CT_PAREN_CLOSE);
 
@@ -3239,7 +3295,7 @@ void handle_cs_array_type(chunk_t *pc)
       prev = chunk_get_prev(prev);
    }
 
-   if (chunk_is_not_token(prev, CT_SQUARE_OPEN))
+   if (!chunk_is_token(prev, CT_SQUARE_OPEN))
    {
       return;
    }
@@ -3263,10 +3319,10 @@ void handle_wrap(chunk_t *pc)
    chunk_t *name = chunk_get_next(opp);
    chunk_t *clp  = chunk_get_next(name);
 
-   if (  chunk_is_not_token(opp, CT_PAREN_OPEN)
-      || (  chunk_is_not_token(name, CT_WORD)
-         && chunk_is_not_token(name, CT_TYPE))
-      || chunk_is_not_token(clp, CT_PAREN_CLOSE))
+   if (  !chunk_is_token(opp, CT_PAREN_OPEN)
+      || (  !chunk_is_token(name, CT_WORD)
+         && !chunk_is_token(name, CT_TYPE))
+      || !chunk_is_token(clp, CT_PAREN_CLOSE))
    {
       return;
    }
@@ -3320,9 +3376,9 @@ void handle_proto_wrap(chunk_t *pc)
       || tmp == nullptr
       || clp == nullptr
       || cma == nullptr
-      || (  chunk_is_not_token(name, CT_WORD)
-         && chunk_is_not_token(name, CT_TYPE))
-      || chunk_is_not_token(opp, CT_PAREN_OPEN))
+      || (  !chunk_is_token(name, CT_WORD)
+         && !chunk_is_token(name, CT_TYPE))
+      || !chunk_is_token(opp, CT_PAREN_OPEN))
    {
       return;
    }

@@ -2603,6 +2603,13 @@ void mark_exec_sql(chunk_t *pc)
 
    for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
    {
+      // a statement without its ';' ends where the next one begins
+      if (  chunk_is_token(tmp, CT_SQL_EXEC)
+         || chunk_is_token(tmp, CT_SQL_BEGIN)
+         || chunk_is_token(tmp, CT_SQL_END))
+      {
+         break;
+      }
       set_chunk_parent(tmp, pc->type);
 
       if (chunk_is_token(tmp, CT_WORD))

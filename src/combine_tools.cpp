@@ -431,7 +431,26 @@ std::size_t get_cpp_template_angle_nest_level(chunk_t *pc)
 }
 
 
-bool chunk_ends_type(chunk_t *start)
+bool chunk_ends_type_passes(chunk_t *pc)
+{
+   return(  chunk_is_token(pc, CT_WORD)
+         || chunk_is_token(pc, CT_TYPE)
+         || chunk_is_token(pc, CT_PTR_TYPE)
+         || chunk_is_token(pc, CT_STAR)
+         || chunk_is_token(pc, CT_STRUCT)
+         || chunk_is_token(pc, CT_DC_MEMBER)
+         || chunk_is_token(pc, CT_PP)
+         || chunk_is_token(pc, CT_QUALIFIER)
+         || (  language_is_set(LANG_CPP | LANG_OC)
+            && (  chunk_is_token(pc, CT_ANGLE_OPEN)
+               || chunk_is_token(pc, CT_ANGLE_CLOSE))
+            && get_chunk_parent_type(pc) == CT_TEMPLATE)
+         || (  language_is_set(LANG_CS)
+            && chunk_is_token(pc, CT_MEMBER)));
+}
+
+
+bool chunk_ends_type_from(chunk_t *start, chunk_t *run_first)
 {
    LOG_FUNC_ENTRY();
 
@@ -446,24 +465,18 @@ bool chunk_ends_type(chunk_t *start)
    bool        ret        = true;   // the walk reached the start of the list
    chunk_t     *pc        = start;
 
+   if (  run_first != nullptr
+      && run_first != start
+      && chunk_ends_type_passes(start))
+   {
+      // the chunks after run_first are passed over: only the count shows them
+      cnt = 1;
+      pc  = run_first;
+   }
+
    for ( ; pc != nullptr; pc = chunk_get_prev_ncnnlni(pc))
    {
-      const bool passed = (  chunk_is_token(pc, CT_WORD)
-                          || chunk_is_token(pc, CT_TYPE)
-                          || chunk_is_token(pc, CT_PTR_TYPE)
-                          || chunk_is_token(pc, CT_STAR)
-                          || chunk_is_token(pc, CT_STRUCT)
-                          || chunk_is_token(pc, CT_DC_MEMBER)
-                          || chunk_is_token(pc, CT_PP)
-                          || chunk_is_token(pc, CT_QUALIFIER)
-                          || (  language_is_set(LANG_CPP | LANG_OC)
-                             && (  chunk_is_token(pc, CT_ANGLE_OPEN)
-                                || chunk_is_token(pc, CT_ANGLE_CLOSE))
-                             && get_chunk_parent_type(pc) == CT_TEMPLATE)
-                          || (  language_is_set(LANG_CS)
-                             && chunk_is_token(pc, CT_MEMBER)));
-
-      if (passed)
+      if (chunk_ends_type_passes(pc))
       {
          ++cnt;
          last_expr = (  pc->flags.test(PCF_EXPR_START)
@@ -496,6 +509,12 @@ bool chunk_ends_type(chunk_t *start)
            __func__, __LINE__, start->orig_line, start->orig_col, start->text(),
            ret ? "yes" : "no", cnt);
    return(ret);
+}
+
+
+bool chunk_ends_type(chunk_t *start)
+{
+   return(chunk_ends_type_from(start, nullptr));
 }
 
 

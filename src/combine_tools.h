@@ -43,6 +43,15 @@ bool can_be_full_param(chunk_t *start, chunk_t *end);
 //! Whether start ends a run of type chunks that opens a declaration.
 bool chunk_ends_type(chunk_t *start);
 
+//! Whether the look back of chunk_ends_type passes over pc.
+bool chunk_ends_type_passes(chunk_t *pc);
+
+/**
+ * chunk_ends_type for a caller that knows every chunk from run_first up to
+ * start to be passed over: the look back goes on from run_first.
+ */
+bool chunk_ends_type_from(chunk_t *start, chunk_t *run_first);
+
 /**
  * The nearest '{' before pc whose level is pc's brace level - 1 (for a
  * chunk at statement depth: the brace of the block that holds it); null

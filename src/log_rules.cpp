@@ -81,9 +81,9 @@ void log_rule2(const char *func, std::size_t line, const char *rule, chunk_t *fi
 }
 
 
-void log_rule3(log_sev_t sev, const char *func, std::size_t line, const char *rule)
+void log_rule3_on(log_sev_t sev, const char *func, std::size_t line, const char *rule)
 {
-   LOG_FMT(sev, "log_rule(%s:%zu): rule is '%s'\n", get_unqualified_func_name(func), line, rule);
+   log_fmt(sev, "log_rule(%s:%zu): rule is '%s'\n", get_unqualified_func_name(func), line, rule);
 }
 
 

@@ -19,8 +19,18 @@
  */
 void log_rule2(const char *func, std::size_t line, const char *rule, chunk_t *first, chunk_t *second);
 
+//! log_rule3 once sev is known to be on.
+void log_rule3_on(log_sev_t sev, const char *func, std::size_t line, const char *rule);
+
 //! At sev: "log_rule(%s:%zu): rule is '%s'\n" with the unqualified func, line and rule.
-void log_rule3(log_sev_t sev, const char *func, std::size_t line, const char *rule);
+inline void log_rule3(log_sev_t sev, const char *func, std::size_t line, const char *rule)
+{
+   // asked before nearly every option read: the common "off" answer costs no call
+   if (log_sev_on(sev))
+   {
+      log_rule3_on(sev, func, line, rule);
+   }
+}
 
 /**
  * Records rule on pc's tracking list (created on first use) with the next

@@ -138,7 +138,6 @@ struct log_buf
    int               in_log    = 0;   // the buffered text ends inside a line
    std::size_t       buf_len   = 0;
    std::vector<char> buf       = std::vector<char>(LOG_BUF_START);
-   log_mask_t        mask;
    bool              show_hdr = false;
 };
 
@@ -218,14 +217,15 @@ void log_end()
 
 
 std::deque<log_fcn_info> g_fq;
+log_mask_t               g_log_mask;
 
 
 void log_init(FILE *log_file)
 {
-   g_log.mask.reset();
-   g_log.mask.set(LSYS);
-   g_log.mask.set(LERR);
-   g_log.mask.set(LWARN);
+   g_log_mask.reset();
+   g_log_mask.set(LSYS);
+   g_log_mask.set(LERR);
+   g_log_mask.set(LWARN);
    g_log.log_file = (log_file != nullptr) ? log_file : stderr;
 }
 
@@ -236,34 +236,26 @@ void log_show_sev(bool b)
 }
 
 
-bool log_sev_on(log_sev_t sev)
-{
-   const auto idx = static_cast<std::size_t>(sev);
-
-   return(idx < g_log.mask.size() && g_log.mask.test(idx));
-}
-
-
 void log_set_sev(log_sev_t sev, bool on)
 {
    const auto idx = static_cast<std::size_t>(sev);
 
-   if (idx < g_log.mask.size())
+   if (idx < g_log_mask.size())
    {
-      g_log.mask.set(idx, on);
+      g_log_mask.set(idx, on);
    }
 }
 
 
 void log_set_mask(const log_mask_t &mask)
 {
-   g_log.mask = mask;
+   g_log_mask = mask;
 }
 
 
 void log_get_mask(log_mask_t &mask)
 {
-   mask = g_log.mask;
+   mask = g_log_mask;
 }
 
 

@@ -24,8 +24,16 @@ void log_init(FILE *log_file);
 //! With b, each line starts with its severity as "<%d>" (-s/--show).
 void log_show_sev(bool b);
 
-//! True when severity sev is on.
-bool log_sev_on(log_sev_t sev);
+//! The severity mask; changed only through the functions above and below.
+extern log_mask_t g_log_mask;
+
+//! True when severity sev is on; inline, as every log statement asks it first.
+inline bool log_sev_on(log_sev_t sev)
+{
+   const auto idx = static_cast<std::size_t>(sev);
+
+   return(idx < g_log_mask.size() && g_log_mask[idx]);
+}
 
 //! Turns one severity on or off.
 void log_set_sev(log_sev_t sev, bool on);
@@ -89,8 +97,14 @@ public:
    log_func &operator=(const log_func &) = delete;
 };
 
-//! Pushes the current function on the function-entry stack for the rest of the scope.
-#define LOG_FUNC_ENTRY()    log_func log_fe_guard(get_unqualified_func_name(__func__), __LINE__)
+/**
+ * Pushes the current function on the function-entry stack for the rest of
+ * the scope. The unqualified name is worked out once per place of use: hot
+ * functions enter here millions of times.
+ */
+#define LOG_FUNC_ENTRY()                                                              \
+   static const char *const log_fe_name = get_unqualified_func_name(__func__);   \
+   log_func                 log_fe_guard(log_fe_name, __LINE__)
 
 
 /**

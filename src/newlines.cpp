@@ -3134,7 +3134,12 @@ static void newlines_fparen_open(chunk_t *pc, bool first)
 }
 
 
-//! A namespace keyword that is not an alias: the line break before its brace; no brace at all is fatal.
+/**
+ * A namespace keyword that is not an alias: the line break before its brace.
+ * A C# file-scoped namespace ("namespace X;") has no brace: its semicolon
+ * comes first, and the braces after it belong to others. Elsewhere a
+ * namespace without a brace is fatal.
+ */
 static void newlines_namespace_keyword(chunk_t *pc)
 {
    chunk_t *name = chunk_get_next_ncnnl(pc);
@@ -3144,7 +3149,27 @@ static void newlines_namespace_keyword(chunk_t *pc)
    {
       return;
    }
-   chunk_t *braceOpen = chunk_get_next_type(pc, CT_BRACE_OPEN, static_cast<int>(pc->level));
+   chunk_t *braceOpen = nullptr;
+
+   for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
+   {
+      if (tmp->level != pc->level)
+      {
+         continue;
+      }
+
+      if (  chunk_is_token(tmp, CT_SEMICOLON)
+         && language_is_set(LANG_CS))
+      {
+         return;
+      }
+
+      if (chunk_is_token(tmp, CT_BRACE_OPEN))
+      {
+         braceOpen = tmp;
+         break;
+      }
+   }
 
    if (braceOpen == nullptr)
    {
@@ -4519,10 +4544,11 @@ static void blank_around_whole_file_ifdef(chunk_t *pc, chunk_t *prev, chunk_t *n
    {
       chunk_t *pp_start = chunk_get_pp_start(prev);
 
+      // the guard test comes first: it is what marks the guard's '#' chunks
       if (  pp_start != nullptr
          && get_chunk_parent_type(pp_start) == pp_type
-         && pp_start->flags.test(wf_flag)
-         && ifdef_over_whole_file())
+         && ifdef_over_whole_file()
+         && pp_start->flags.test(wf_flag))
       {
          blank_line_set(pc, after_opt);
       }

@@ -92,14 +92,17 @@ struct chunk_t;
 /** Alignment scratch record of a chunk (filled and read by the aligners). */
 struct chunk_align_t
 {
-   chunk_t     *next;        //!< next chunk of the same finished alignment group
-   bool        right_align;  //!< first chunk of a group: the group was right-aligned
-   std::size_t star_style;   //!< first chunk of a group: style for a leading '*'
-   std::size_t amp_style;    //!< first chunk of a group: style for a leading '&'
-   int         gap;          //!< the group's minimum gap in columns
-   int         col_adj;      //!< columns left of the group's alignment column
-   chunk_t     *ref;         //!< the chunk in front of the aligned item
-   chunk_t     *start;       //!< the chunk handed to the aligner for this entry
+   // Pointers first and the small fields packed behind them: every chunk
+   // carries this record. The styles are the aligner's three-valued star
+   // style, so 32 bits hold them.
+   chunk_t       *next;        //!< next chunk of the same finished alignment group
+   chunk_t       *ref;         //!< the chunk in front of the aligned item
+   chunk_t       *start;       //!< the chunk handed to the aligner for this entry
+   std::uint32_t star_style;   //!< first chunk of a group: style for a leading '*'
+   std::uint32_t amp_style;    //!< first chunk of a group: style for a leading '&'
+   int           gap;          //!< the group's minimum gap in columns
+   int           col_adj;      //!< columns left of the group's alignment column
+   bool          right_align;  //!< first chunk of a group: the group was right-aligned
 };
 
 
@@ -158,27 +161,34 @@ struct chunk_t
    //! Size of the buffer that elided_text needs.
    static constexpr std::size_t ELIDED_BUF_SIZE = 1000;
 
+   // The fields are laid out by how often the passes read them: what every
+   // walk over the list tests (links, types, flags, levels) shares the first
+   // cache line, and the scratch records that only the aligners and the
+   // indenter use come last. No padding is left between small fields.
    chunk_t        *next;
    chunk_t        *prev;
-   chunk_t        *parent;
-   chunk_align_t  align;
-   chunk_indent_t indent;
    c_token_t      type;
    c_token_t      parent_type;
-   std::size_t    orig_line;      //!< 1-based input line; 0 not set
-   std::size_t    orig_col;       //!< 1-based input column; 0 not set
-   std::size_t    orig_col_end;   //!< input column just after the last character
-   unsigned int   orig_prev_sp;   //!< columns of white space in front on the input line
    pcf_flags_t    flags;
-   std::size_t    column;         //!< 1-based output column
-   std::size_t    column_indent;  //!< first chunk of a line: the line's indentation column
-   std::size_t    nl_count;       //!< line breaks the chunk stands for or contains
-   std::size_t    fill_column;    //!< CT_NEWLINE: fill blank lines with white space up to here
    std::size_t    level;          //!< nesting depth of (), {}, [], <>
    std::size_t    brace_level;    //!< nesting depth of braces only
    std::size_t    pp_level;       //!< nesting depth of #if; 999 not set
+   std::size_t    orig_line;      //!< 1-based input line; 0 not set
+
+   std::size_t    orig_col;       //!< 1-based input column; 0 not set
+   std::size_t    orig_col_end;   //!< input column just after the last character
+   std::size_t    column;         //!< 1-based output column
+   std::size_t    column_indent;  //!< first chunk of a line: the line's indentation column
+   std::size_t    nl_count;       //!< line breaks the chunk stands for or contains
+   chunk_t        *parent;
+   std::size_t    fill_column;    //!< CT_NEWLINE: fill blank lines with white space up to here
+   unsigned int   orig_prev_sp;   //!< columns of white space in front on the input line
    bool           after_tab;      //!< the white space in front ended with a tab
+
    qvl_text       str;
+
+   chunk_align_t  align;
+   chunk_indent_t indent;
    track_list     *tracking;      //!< shared, not owned; null unless space tracking
 };
 

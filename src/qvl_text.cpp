@@ -40,8 +40,9 @@ inline int byte_to_char(char byte)
 }
 
 
-//! Appends the rendering of one code point to out.
-inline void render_append(int ch, std::string &out)
+//! Appends the rendering of one code point to out (a string or the rendering buffer).
+template<class Out>
+inline void render_append(int ch, Out &out)
 {
    if (ch >= 0 && ch < 0x80 && ch != '\n' && ch != '\r')
    {
@@ -55,18 +56,17 @@ inline void render_append(int ch, std::string &out)
 }
 
 
-//! The rendering of the code points [first, last) of chars.
-std::string render_range(const qvl_text::value_type &chars, size_t first, size_t last)
+//! Replaces out by the rendering of chars.
+void render_into(const qvl_text::value_type &chars, qvl_render_bytes &out)
 {
-   std::string out;
+   out.clear();
+   // nearly every text is ASCII, whose rendering has one byte per code point
+   out.reserve(chars.size());
 
-   out.reserve(3 * (last - first));
-
-   for (size_t idx = first; idx < last; idx++)
+   for (const int ch : chars)
    {
-      render_append(chars[idx], out);
+      render_append(ch, out);
    }
-   return(out);
 }
 
 
@@ -310,6 +310,177 @@ void qvl_code_points::release()
 
 
 // ------------------------------------------------------------------------
+// The rendering storage
+
+qvl_render_bytes::qvl_render_bytes(const qvl_render_bytes &ref)
+   : qvl_render_bytes()
+{
+   append(ref.c_str(), ref.m_size);
+}
+
+
+qvl_render_bytes::qvl_render_bytes(qvl_render_bytes &&ref) noexcept
+   : m_size(ref.m_size)
+   , m_cap(ref.m_cap)
+{
+   if (ref.is_inline())
+   {
+      std::memcpy(m_inline, ref.m_inline, m_size + 1);
+   }
+   else
+   {
+      m_heap    = ref.m_heap;
+      ref.m_cap = INLINE_CAPACITY;
+   }
+   ref.m_size      = 0;
+   ref.m_inline[0] = '\0';
+}
+
+
+qvl_render_bytes &qvl_render_bytes::operator=(const qvl_render_bytes &ref)
+{
+   if (&ref != this)
+   {
+      clear();
+      append(ref.c_str(), ref.m_size);
+   }
+   return(*this);
+}
+
+
+qvl_render_bytes &qvl_render_bytes::operator=(qvl_render_bytes &&ref) noexcept
+{
+   if (&ref == this)
+   {
+      return(*this);
+   }
+   release();
+   m_size = ref.m_size;
+   m_cap  = ref.m_cap;
+
+   if (ref.is_inline())
+   {
+      std::memcpy(m_inline, ref.m_inline, m_size + 1);
+   }
+   else
+   {
+      m_heap    = ref.m_heap;
+      ref.m_cap = INLINE_CAPACITY;
+   }
+   ref.m_size      = 0;
+   ref.m_inline[0] = '\0';
+   return(*this);
+}
+
+
+void qvl_render_bytes::append(const char *bytes, size_t len)
+{
+   if (len == 0)
+   {
+      return;
+   }
+
+   if (m_size + len > m_cap)
+   {
+      grow(m_size + len);
+   }
+   char *buf = data();
+
+   std::memcpy(buf + m_size, bytes, len);
+   m_size     += static_cast<std::uint32_t>(len);
+   buf[m_size] = '\0';
+}
+
+
+void qvl_render_bytes::append(size_t count, char byte)
+{
+   if (count == 0)
+   {
+      return;
+   }
+
+   if (m_size + count > m_cap)
+   {
+      grow(m_size + count);
+   }
+   char *buf = data();
+
+   std::memset(buf + m_size, byte, count);
+   m_size     += static_cast<std::uint32_t>(count);
+   buf[m_size] = '\0';
+}
+
+
+void qvl_render_bytes::insert(size_t pos, const char *bytes, size_t len)
+{
+   if (len == 0)
+   {
+      return;
+   }
+
+   if (m_size + len > m_cap)
+   {
+      grow(m_size + len);
+   }
+   char *buf = data();
+
+   // the NUL moves with the tail
+   std::memmove(buf + pos + len, buf + pos, m_size - pos + 1);
+   std::memcpy(buf + pos, bytes, len);
+   m_size += static_cast<std::uint32_t>(len);
+}
+
+
+void qvl_render_bytes::erase(size_t pos, size_t len)
+{
+   if (len == 0)
+   {
+      return;
+   }
+   char *buf = data();
+
+   std::memmove(buf + pos, buf + pos + len, m_size - pos - len + 1);
+   m_size -= static_cast<std::uint32_t>(len);
+}
+
+
+void qvl_render_bytes::grow(size_t needed)
+{
+   const size_t twice = 2 * static_cast<size_t>(m_cap);
+
+   reallocate((twice > needed) ? twice : needed);
+}
+
+
+void qvl_render_bytes::reallocate(size_t new_cap)
+{
+   // the NUL needs one byte more than the capacity counts
+   constexpr size_t max_cap = std::numeric_limits<std::uint32_t>::max() - 1;
+
+   if (new_cap > max_cap)
+   {
+      throw std::length_error("qvl_render_bytes: text too long");
+   }
+   char *fresh = static_cast<char *>(::operator new(new_cap + 1));
+
+   std::memcpy(fresh, c_str(), m_size + 1);
+   release();
+   m_heap = fresh;
+   m_cap  = static_cast<std::uint32_t>(new_cap);
+}
+
+
+void qvl_render_bytes::release()
+{
+   if (!is_inline())
+   {
+      ::operator delete(m_heap);
+      m_cap = INLINE_CAPACITY;
+   }
+}
+
+
+// ------------------------------------------------------------------------
 // The rendering of one code point
 
 size_t qvl_text_render_char(int ch, char *out)
@@ -505,7 +676,7 @@ void qvl_text::set(const std::deque<int> &data, size_t idx, size_t len)
 
 void qvl_text::update_logtext()
 {
-   m_log_utf8 = render_range(m_chars, 0, m_chars.size());
+   render_into(m_chars, m_log_utf8);
 }
 
 
@@ -531,7 +702,7 @@ void qvl_text::append(const qvl_text &ref)
       append(copy);
       return;
    }
-   m_log_utf8.append(ref.m_log_utf8);
+   m_log_utf8.append(ref.m_log_utf8.c_str(), ref.m_log_utf8.size());
    m_chars.insert(m_chars.end(), ref.m_chars.begin(), ref.m_chars.end());
 }
 
@@ -767,7 +938,7 @@ void qvl_text::resize(size_t new_size)
 
    if (new_size < size)
    {
-      m_log_utf8.resize(byte_offset(m_chars, new_size));
+      m_log_utf8.truncate(byte_offset(m_chars, new_size));
       m_chars.resize(new_size);
       return;
    }
@@ -807,7 +978,7 @@ void qvl_text::insert(size_t idx, int ch)
    std::string rendered;
 
    render_append(ch, rendered);
-   m_log_utf8.insert(byte_offset(m_chars, idx), rendered);
+   m_log_utf8.insert(byte_offset(m_chars, idx), rendered.data(), rendered.size());
    m_chars.insert(m_chars.begin() + static_cast<std::ptrdiff_t>(idx), ch);
 }
 
@@ -832,7 +1003,7 @@ void qvl_text::insert(size_t idx, const qvl_text &ref)
       insert(idx, copy);
       return;
    }
-   m_log_utf8.insert(byte_offset(m_chars, idx), ref.m_log_utf8);
+   m_log_utf8.insert(byte_offset(m_chars, idx), ref.m_log_utf8.c_str(), ref.m_log_utf8.size());
    m_chars.insert(m_chars.begin() + static_cast<std::ptrdiff_t>(idx),
                   ref.m_chars.begin(), ref.m_chars.end());
 }

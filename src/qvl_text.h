@@ -201,6 +201,118 @@ private:
 };
 
 
+/**
+ * The bytes of a text's rendering, always followed by a NUL. Up to
+ * INLINE_CAPACITY of them live inside the object (as many as a standard
+ * string keeps there, in three quarters of its size): every chunk holds one.
+ */
+class qvl_render_bytes
+{
+public:
+   static constexpr size_t INLINE_CAPACITY = 15;
+
+   qvl_render_bytes()
+      : m_size(0)
+      , m_cap(INLINE_CAPACITY)
+   {
+      m_inline[0] = '\0';
+   }
+
+   qvl_render_bytes(const qvl_render_bytes &ref);
+   qvl_render_bytes(qvl_render_bytes &&ref) noexcept;
+   qvl_render_bytes &operator=(const qvl_render_bytes &ref);
+   qvl_render_bytes &operator=(qvl_render_bytes &&ref) noexcept;
+
+   ~qvl_render_bytes()
+   {
+      release();
+   }
+
+   size_t size() const
+   {
+      return(m_size);
+   }
+
+   const char *c_str() const
+   {
+      return(is_inline() ? m_inline : m_heap);
+   }
+
+   void clear()
+   {
+      m_size    = 0;
+      data()[0] = '\0';
+   }
+
+   //! Room for cap bytes (the NUL not counted).
+   void reserve(size_t cap)
+   {
+      if (cap > m_cap)
+      {
+         reallocate(cap);
+      }
+   }
+
+   void push_back(char byte)
+   {
+      if (m_size == m_cap)
+      {
+         grow(m_size + 1);
+      }
+      char *buf = data();
+
+      buf[m_size++] = byte;
+      buf[m_size]   = '\0';
+   }
+
+   //! Appends len bytes from bytes, which must not lie inside this buffer.
+   void append(const char *bytes, size_t len);
+
+   //! Appends count copies of byte.
+   void append(size_t count, char byte);
+
+   //! Inserts len bytes from bytes (not inside this buffer) before pos.
+   void insert(size_t pos, const char *bytes, size_t len);
+
+   //! Removes len bytes from pos.
+   void erase(size_t pos, size_t len);
+
+   //! Keeps the first new_size bytes; new_size must not exceed size().
+   void truncate(size_t new_size)
+   {
+      m_size            = static_cast<std::uint32_t>(new_size);
+      data()[new_size] = '\0';
+   }
+
+private:
+   bool is_inline() const
+   {
+      return(m_cap == INLINE_CAPACITY);
+   }
+
+   char *data()
+   {
+      return(is_inline() ? m_inline : m_heap);
+   }
+
+   //! Room for at least needed bytes, growing geometrically.
+   void grow(size_t needed);
+
+   //! Room for exactly new_cap bytes (not less than size()), the present ones kept.
+   void reallocate(size_t new_cap);
+
+   void release();
+
+   std::uint32_t m_size;
+   std::uint32_t m_cap;    // INLINE_CAPACITY: the bytes are in m_inline
+   union
+   {
+      char m_inline[INLINE_CAPACITY + 1];
+      char *m_heap;
+   };
+};
+
+
 class qvl_text
 {
 public:
@@ -334,8 +446,8 @@ public:
    void update_logtext();
 
 private:
-   value_type  m_chars;
-   std::string m_log_utf8; // the rendering; std::string keeps the NUL after it
+   value_type       m_chars;
+   qvl_render_bytes m_log_utf8; // the rendering
 };
 
 

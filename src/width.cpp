@@ -34,6 +34,7 @@ namespace
  * compared, never followed.
  */
 std::unordered_set<const chunk_t *> split_starts;
+bool                                split_start_deferred = false;
 
 //! The best split candidate found so far on a line.
 struct cw_entry
@@ -660,10 +661,23 @@ bool is_new_split_line_start(const chunk_t *pc)
 }
 
 
+void defer_split_line_start()
+{
+   split_start_deferred = true;
+}
+
+
 void do_code_width()
 {
    LOG_FUNC_ENTRY();
    split_starts.clear();
+   bool one_liners_undone = false;
+
+   if (split_start_deferred)
+   {
+      split_start_deferred = false;
+      cpd.changes++;
+   }
    LOG_FMT(LSPLIT, "%s(%d): code_width is %u\n", __func__, __LINE__, static_cast<unsigned>(options::code_width()));
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
@@ -675,19 +689,46 @@ void do_code_width()
       {
          continue;
       }
-      chunk_t *next = chunk_get_next(pc);
-
-      // a virtual brace that ends its line takes no room
-      if (  pc->type == CT_VBRACE_CLOSE
-         && (  next == nullptr
-            || next->type == CT_NEWLINE))
+      // a virtual brace that ends its line takes no room, nor does a run of
+      // them (nested virtual bodies closing together)
+      if (pc->type == CT_VBRACE_CLOSE)
       {
+         chunk_t *next = chunk_get_next(pc);
+
+         while (chunk_is_token(next, CT_VBRACE_CLOSE))
+         {
+            next = chunk_get_next(next);
+         }
+
+         if (  next == nullptr
+            || next->type == CT_NEWLINE)
+         {
+            continue;
+         }
+      }
+
+      if (pc->flags.test(PCF_ONE_LINER))
+      {
+         // Breaking a one-liner ends the splitting of this step. The other
+         // over-long one-liners are undone in the same step, with one
+         // newline pass for all of them: one pass of the width loop per
+         // one-liner would make a file's time grow with the square of its
+         // size. Their undoing leaves the lines around them as they were.
+         undo_one_liner(pc);
+         cpd.changes++;
+         one_liners_undone = true;
          continue;
       }
 
-      if (!split_line(pc))
+      if (  !one_liners_undone
+         && !split_line(pc))
       {
          break;
       }
+   }
+
+   if (one_liners_undone)
+   {
+      newlines_cleanup_braces(false);
    }
 }

@@ -437,15 +437,93 @@ TEST_F(ChunkListTest, MoveAfterTakesColumnFromReference)
    chunk_t *b = add(CT_WORD, "be", 0, pcf_flags_t(), 1, 7);
    chunk_t *c = add(CT_WORD, "c", 0, pcf_flags_t(), 1, 10);
 
-   a->column = 5;
+   a->column       = 5;
+   c->orig_prev_sp = 1;   // the blank before "c" in the input
    chunk_move_after(c, a);
    EXPECT_EQ("alpha c be", list_text());
    EXPECT_EQ(11u, c->column);    // "alpha" at 5, then the input's blank
    EXPECT_EQ(c->column, a->column + space_col_align(a, c));
-   EXPECT_EQ(c->orig_col, c->column);
+   // its input place is one blank after "alpha" ends, not the output column
+   EXPECT_EQ(7u, c->orig_col);
    EXPECT_EQ(c->orig_col + 1, c->orig_col_end);
    EXPECT_TRUE(links_are_sound(g_cl));
    (void)b;
+}
+
+
+TEST_F(ChunkListTest, MovedChunkKeepsAnInputGapToTheNeighbourItCrossedTo)
+{
+   struct move_case_t
+   {
+      const char  *what;
+      std::size_t ref_idx;       // the chunk moved after: 0 "a", 1 the newline
+      std::size_t b_col;         // input column of "b" on line 2
+      std::size_t op_line;       // input line and column of the "-" moved
+      std::size_t op_col;
+      std::size_t expected_orig_col;
+   };
+   const move_case_t cases[] =
+   {
+      // "a -" newline "b": the "-" goes after the newline, one blank before "b"
+      { "after a newline",        1, 5, 1, 3, 3 },
+      // "a" newline "- b": the "-" goes after "a", one blank after its end
+      { "after the line before",  0, 3, 2, 1, 3 },
+      // "a" and "-" touched in the input: nothing to keep
+      { "touching its new left",  0, 5, 1, 2, 2 },
+      // no room before "b" in column 2: the output column stands for it
+      { "no room before",         1, 2, 1, 3, 0 },
+   };
+
+   for (const move_case_t &mc : cases)
+   {
+      test_support::clear_chunk_list();
+      // "a" "-" newline "b" when the "-" moves after the newline, "a" newline
+      // "-" "b" when it moves after "a"
+      chunk_t *a  = add(CT_WORD, "a", 0, pcf_flags_t(), 1, 1);
+      chunk_t *op = nullptr;
+      chunk_t *nl = nullptr;
+
+      if (mc.ref_idx == 1)
+      {
+         op = add(CT_ARITH, "-", 0, pcf_flags_t(), mc.op_line, mc.op_col);
+         nl = add(CT_NEWLINE, "", 0, pcf_flags_t(), 1, 4);
+      }
+      else
+      {
+         nl = add(CT_NEWLINE, "", 0, pcf_flags_t(), 1, 2);
+         op = add(CT_ARITH, "-", 0, pcf_flags_t(), mc.op_line, mc.op_col);
+      }
+      chunk_t *b = add(CT_WORD, "b", 0, pcf_flags_t(), 2, mc.b_col);
+
+      chunk_move_after(op, (mc.ref_idx == 1) ? nl : a);
+      EXPECT_EQ((mc.ref_idx == 1) ? "a | - b" : "a - | b", list_text()) << mc.what;
+
+      const std::size_t expected = (mc.expected_orig_col != 0) ? mc.expected_orig_col : op->column;
+
+      EXPECT_EQ(expected, op->orig_col) << mc.what;
+      EXPECT_EQ(op->orig_col + 1, op->orig_col_end) << mc.what;
+      EXPECT_EQ(mc.op_line, op->orig_line) << mc.what << ": the input line stays";
+      (void)b;
+   }
+
+   // A run of chunks moved one by one keeps its own input gaps: "k=v" of
+   // "(c, k=v" moved behind the "(" still touches, with the blank "k" had.
+   test_support::clear_chunk_list();
+   chunk_t *open = add(CT_PAREN_OPEN, "(", 0, pcf_flags_t(), 1, 1);
+   add(CT_WORD, "c", 0, pcf_flags_t(), 1, 2);
+   add(CT_COMMA, ",", 0, pcf_flags_t(), 1, 3);
+   chunk_t *k = add(CT_WORD, "k", 0, pcf_flags_t(), 1, 5);
+   chunk_t *eq = add(CT_ASSIGN, "=", 0, pcf_flags_t(), 1, 6);
+   chunk_t *v = add(CT_WORD, "v", 0, pcf_flags_t(), 1, 7);
+
+   k->orig_prev_sp = 1;
+   chunk_move_after(k, open);
+   chunk_move_after(eq, k);
+   chunk_move_after(v, eq);
+   EXPECT_EQ("( k = v c ,", list_text());
+   EXPECT_EQ(open->orig_col_end + 1, k->orig_col);
+   EXPECT_EQ(k->orig_col_end, eq->orig_col);
+   EXPECT_EQ(eq->orig_col_end, v->orig_col);
 }
 
 

@@ -367,6 +367,12 @@ TEST_F(ConstructMarkingTest, SqlDeclareSectionGoesOneLevelDeeper)
    EXPECT_EQ(0u, find_chunk("EXEC", 1)->level);
    EXPECT_EQ(0u, find_chunk("y")->level);
 
+   // a statement without its ';' ends at the next one, which is not deeper
+   mark(LANG_C, "int q;\nEXEC SQL BEGIN DECLARE SECTION\nEXEC SQL SELECT a;\nint x;\n");
+   EXPECT_STREQ("SQL_EXEC", get_token_name(find_chunk("EXEC", 1)->type));
+   EXPECT_STREQ("NONE", get_token_name(find_chunk("EXEC", 1)->parent_type));
+   EXPECT_EQ(0u, find_chunk("x")->level);
+
    // without its end everything after it is deeper
    mark(LANG_C, "int q;\nEXEC SQL BEGIN DECLARE SECTION;\nint x;\n");
    EXPECT_EQ(1u, find_chunk("x")->level);
@@ -424,7 +430,23 @@ TEST_F(ConstructMarkingTest, ObjectiveC)
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", "iOS", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   2, CT_SPAREN_CLOSE,       ANY, NO_FLAGS },
+      // over a line break, which stays one
+      { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", "*", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
+      { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", ")", 1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
    });
+}
+
+
+TEST_F(ConstructMarkingTest, AvailabilityKeepsItsLineBreaksAndEndsWithItsLine)
+{
+   mark(LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n");
+   EXPECT_TRUE(chunk_is_token(chunk_get_next(find_chunk(",")), CT_NEWLINE));
+
+   // without its ')' inside a directive: only the rest of the line
+   mark(LANG_OC, "#define A if (@available(iOS 10,\nint y;\n");
+   EXPECT_STREQ("OC_AVAILABLE_VALUE", get_token_name(find_chunk(",")->type));
+   EXPECT_STREQ("TYPE", get_token_name(find_chunk("int")->type));
+   EXPECT_STREQ("SEMICOLON", get_token_name(find_chunk(";")->type));
 }
 
 
@@ -508,6 +530,14 @@ TEST_F(ConstructMarkingTest, CSharpJavaAndWraps)
       { LANG_JAVA, "class A { void f() { assert x > 0 : (a ? b : c); } }\n", ":", 0, CT_COLON, CT_ASSERT, NO_FLAGS },
    });
 
+   // ',]' at the start of the file
+   mark(LANG_CS, ",] b;\n");
+   EXPECT_NE(CT_TYPE, find_chunk("]")->parent_type);
+
+   // a method header that ends after its return type
+   mark(LANG_OC, "- (void);");
+   EXPECT_STREQ("OC_SCOPE", get_token_name(find_chunk("-")->type));
+
    // 'a[i] b' is no array type
    mark(LANG_CS, "class C { void f() { a[i] b; } }\n");
    EXPECT_NE(CT_TYPE, find_chunk("]")->parent_type);
@@ -533,6 +563,12 @@ TEST_F(ConstructMarkingTest, WrapMacrosFold)
    // a comment inside the parens keeps them apart
    mark(LANG_C, "TWRAP(/* c */ bar) x;\n");
    EXPECT_EQ(nullptr, find_chunk("TWRAP(bar)"));
+
+   // a wrap word at the very end of the file, or before no paren, is left alone
+   mark(LANG_C, "x = WRAP");
+   EXPECT_STREQ("FUNC_WRAP", get_token_name(find_chunk("WRAP")->type));
+   mark(LANG_C, "x = WRAP(");
+   EXPECT_NE(nullptr, find_chunk("("));
 
    mark(LANG_C, "PWRAP(f, (int a));\n");
    EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("PWRAP")->type));

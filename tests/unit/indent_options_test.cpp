@@ -210,6 +210,24 @@ const OptionCase option_cases[] =
         "            d\n"
         "        : c;\n"
         "}\n" },
+   // off, the body of the outer using is not a level of its own
+   { "indent_using_block", "false", "true", binding::LANGUAGE_CS, {  },
+        "void f()\n"
+        "{\n"
+        "using (var r = g())\n"
+        "using (var s = h())\n"
+        "{\n"
+        "r.x();\n"
+        "}\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    using (var r = g())\n"
+        "    using (var s = h())\n"
+        "    {\n"
+        "        r.x();\n"
+        "    }\n"
+        "}\n" },
    { "indent_cs_delegate_brace", "true", "false", binding::LANGUAGE_CS, { "indent_class=true" },
         "class A\n"
         "{\n"

@@ -185,8 +185,23 @@ TEST_F(MarkingToolsTest, ChunkEndsTypeAsksWhatStandsBeforeTheType)
    {
       SCOPED_TRACE(c.text);
       parse(c.lang, c.text);
-      EXPECT_EQ(chunk_ends_type(find(c.start, c.n)), c.expected);
+      chunk_t *start = find(c.start, c.n);
+      EXPECT_EQ(chunk_ends_type(start), c.expected);
+
+      // told where the run of passed chunks begins, the look gives the same
+      chunk_t *first = start;
+
+      while (chunk_ends_type_passes(chunk_get_prev_ncnnlni(first)))
+      {
+         first = chunk_get_prev_ncnnlni(first);
+      }
+      EXPECT_EQ(chunk_ends_type_from(start, first), c.expected);
    }
+   // a run said to begin later than it does is looked through to its real start
+   parse(LANG_C, "a = b c d;\n");
+   EXPECT_FALSE(chunk_ends_type_from(find("d"), find("c")));
+   parse(LANG_C, "a; b c d;\n");
+   EXPECT_TRUE(chunk_ends_type_from(find("d"), find("c")));
    parse(LANG_CPP, "a; Foo *p;\n");
    chunk_flags_set(find("Foo"), PCF_IN_FCN_CTOR);
    EXPECT_FALSE(chunk_ends_type(find("Foo")));

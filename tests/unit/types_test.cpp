@@ -6,6 +6,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -261,6 +262,17 @@ TEST(Chunk, NewAndReset)
    EXPECT_FALSE(pc.after_tab);
    EXPECT_EQ(0u, pc.len());
    EXPECT_STREQ("", pc.text());
+}
+
+
+// A big file holds millions of chunks: every byte of the record costs
+// megabytes, and the walks that read a few fields of each chunk touch one
+// cache line per chunk only while the record keeps its compact layout.
+TEST(Chunk, RecordStaysCompact)
+{
+   EXPECT_LE(sizeof(chunk_t), 256u);
+   EXPECT_LE(offsetof(chunk_t, orig_line) + sizeof(std::size_t), 64u);
+   EXPECT_LE(sizeof(qvl_text), 56u);
 }
 
 

@@ -103,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "split_after_a_continuation_shift", { { "code_width", "36" } },
                  "extern \"C\" {\nextern \"C\" {\nvoid f()\n{\n    if (c) {\n        s\n            << \"aaaaaaaaaaaaaaaaaaaaaa\";\n    }\n}\n}\n}\n", {},
                  "extern \"C\" {\nextern \"C\" {\nvoid f()\n{\n    if (c) {\n        s\n            <<\n            \"aaaaaaaaaaaaaaaaaaaaaa\";\n    }\n}\n}\n}\n" },
+      // two virtual bodies close together after the split statement: they
+      // take no room, so no blank line is broken off after it
+      AlignCase{ "nested_virtual_braces_after_a_split", { { "code_width", "40" } },
+                 "void f(void)\n{\n    if (a)\n        if (b)\n            x = aaaaaaaaaa + bbbbbbbbbb + cccccccccc;\n    y = 1;\n}\n", {},
+                 "void f(void)\n{\n    if (a)\n        if (b)\n            x = aaaaaaaaaa +\n                bbbbbbbbbb + cccccccccc;\n    y = 1;\n}\n" },
       AlignCase{ "long_first_argument_goes_after_the_paren", { { "code_width", "30" } },
                  "void f(void)\n{\n    foo(aaaaaaaaaaaaaaaaaaaaaaaaaaaa, b);\n}\n", {},
                  "void f(void)\n{\n    foo(\n        aaaaaaaaaaaaaaaaaaaaaaaaaaaa,\n        b);\n}\n" }),
@@ -123,6 +128,19 @@ protected:
       for (chunk_t *pc = at("(")->next; pc != nullptr && pc != at(")"); pc = pc->next)
       {
          pc->flags |= PCF_IN_FCN_CALL;
+      }
+   }
+
+
+   //! Marks every chunk before stop (all of them for null) but the newlines as a one-liner's.
+   static void mark_one_liners(const chunk_t *stop)
+   {
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr && pc != stop; pc = pc->next)
+      {
+         if (!chunk_is_newline(pc))
+         {
+            pc->flags |= PCF_ONE_LINER;
+         }
       }
    }
 
@@ -175,13 +193,7 @@ TEST_F(WidthTest, OneLinerIsUndoneInsteadOfSplit)
    apply({ { "code_width", "10" } });
    load("f() { a = bbbbbbbbbb; }\n");
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = pc->next)
-   {
-      if (!chunk_is_newline(pc))
-      {
-         pc->flags |= PCF_ONE_LINER;
-      }
-   }
+   mark_one_liners(nullptr);
    const int before = cpd.changes;
 
    do_code_width();
@@ -189,6 +201,24 @@ TEST_F(WidthTest, OneLinerIsUndoneInsteadOfSplit)
    EXPECT_FALSE(at("{")->flags.test(PCF_ONE_LINER));
    // nothing else of the step ran: no line was split
    EXPECT_EQ("f() { a = bbbbbbbbbb; }\n", render());
+}
+
+
+TEST_F(WidthTest, EveryOverLongOneLinerIsUndoneInOneStep)
+{
+   apply({ { "code_width", "10" } });
+   load("f() { a = bbbbbbbbbb; }\ng() { c = dddddddddd; }\nx = aaaa + bbbbbbbb;\n");
+
+   // the first two lines are one-liners
+   mark_one_liners(at("x"));
+   const int before = cpd.changes;
+
+   do_code_width();
+   // one change per one-liner, and no split: the third line waits for the
+   // next pass of the width loop
+   EXPECT_EQ(before + 2, cpd.changes);
+   EXPECT_FALSE(at("g")->flags.test(PCF_ONE_LINER));
+   EXPECT_EQ("f() { a = bbbbbbbbbb; }\ng() { c = dddddddddd; }\nx = aaaa + bbbbbbbb;\n", render());
 }
 
 

@@ -1,0 +1,4 @@
+class C
+{
+	[Serializable] public int Count { get; set; }
+}

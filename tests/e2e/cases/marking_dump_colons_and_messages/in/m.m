@@ -1,0 +1,4 @@
+void f()
+{
+	[obj doThis:a withThat:(c ? d : e)];
+}

@@ -1,0 +1,7 @@
+namespace X;
+public class A
+{
+}
+namespace Z
+{
+}

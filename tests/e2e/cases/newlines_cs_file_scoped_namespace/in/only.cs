@@ -1,0 +1,3 @@
+namespace X.Y;
+
+delegate void D();
