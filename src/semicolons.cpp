@@ -23,7 +23,42 @@ void remove_semicolon(chunk_t *pc)
 }
 
 
-//! Whether a semicolon after the close of a brace of unknown kind ends nothing.
+/**
+ * Whether a chunk ends what stands before a statement: a block that follows
+ * it is a block statement of its own.
+ */
+bool ends_a_statement(const chunk_t *before, const chunk_t *open)
+{
+   switch (before->type)
+   {
+   case CT_SEMICOLON:
+   case CT_VSEMICOLON:
+   case CT_BRACE_OPEN:
+   case CT_BRACE_CLOSE:
+   case CT_VBRACE_OPEN:
+   case CT_VBRACE_CLOSE:
+   case CT_CASE_COLON:
+   case CT_LABEL_COLON:
+   case CT_ELSE:
+      return(true);
+
+   default:
+      // a directive line before a block outside directives
+      return(  before->flags.test(PCF_IN_PREPROC)
+            && !open->flags.test(PCF_IN_PREPROC));
+   }
+}
+
+
+/**
+ * Whether a semicolon after the close of a brace of unknown kind ends
+ * nothing. A brace pair after `return`, a word, a type, `]`, `>`, `[]` or a
+ * paren close is an initialiser, a lambda body or the like, whose semicolon
+ * ends a statement. Beyond that, only a plain block statement (`{ ... };`,
+ * the block following the end of a statement) loses it: a body that marking
+ * could not place, such as that of a lambda with a specifier
+ * (`[]() noexcept { };`), keeps what ends its declaration.
+ */
 bool check_unknown_brace_close(chunk_t *close)
 {
    LOG_FUNC_ENTRY();
@@ -35,8 +70,6 @@ bool check_unknown_brace_close(chunk_t *close)
    }
    chunk_t *before = chunk_get_prev_ncnnl(open);
 
-   // A brace pair after these is an initialiser, a lambda body or the like:
-   // its semicolon ends a statement.
    return(  before != nullptr
          && !chunk_is_token(before, CT_RETURN)
          && !chunk_is_token(before, CT_WORD)
@@ -44,7 +77,8 @@ bool check_unknown_brace_close(chunk_t *close)
          && !chunk_is_token(before, CT_SQUARE_CLOSE)
          && !chunk_is_token(before, CT_ANGLE_CLOSE)
          && !chunk_is_token(before, CT_TSQUARE)
-         && !chunk_is_paren_close(before));
+         && !chunk_is_paren_close(before)
+         && ends_a_statement(before, open));
 }
 
 

@@ -575,8 +575,11 @@ void sort_imports()
 
       if (chunk_is_newline(pc))
       {
+         // A line that a backslash-newline continues is no line of its
+         // own: moving it would join another line to its directive.
          const bool is_import = (  imp != nullptr
                                 && end != nullptr
+                                && chunk_is_token(pc, CT_NEWLINE)
                                 && !chunk_is_newline(imp)
                                 && (  chunk_is_token(end, CT_SEMICOLON)
                                    || imp->flags.test(PCF_IN_PREPROC)));

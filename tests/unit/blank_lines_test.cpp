@@ -12,6 +12,7 @@
 #include "chunk_list.h"
 #include "newlines.h"
 #include "options.h"
+#include "parent_for_pp.h"
 #include "quorvel.h"
 #include "quorvel_emscripten.h"
 #include "tokenize_cleanup.h"
@@ -2109,6 +2110,38 @@ TEST_F(BraceListTest, FileEndsAreLeftAloneInAFragmentAndForceCountsEveryRun)
    EXPECT_EQ(2, cpd.changes);
    newlines_eat_start_end();
    EXPECT_EQ(3, cpd.changes);
+}
+
+
+TEST_F(BraceListTest, CaseBracesCloseBeforeDefaultAndOutsideDirectiveLines)
+{
+   const struct
+   {
+      const char *input;
+      const char *expected;
+   }
+   cases[] =
+   {
+      // a default label ends the case before it and opens one of its own
+      { "switch (a)\n{\ncase 1: x(); break;\ndefault: y(); break;\n}\n",
+        "switch ( a )\n{\ncase 1 : { x ( ) ; break ; }\ndefault : { y ( ) ; break ; }\n}\n" },
+      // an #if group inside the case: the brace goes after its #endif line
+      { "switch (a)\n{\ncase 1:\n#if X\nx();\n#endif\ncase 2: y();\n}\n",
+        "switch ( a )\n{\ncase 1 : {\n# if X\nx ( ) ;\n# endif\n} case 2 : { y ( ) ; }\n}\n" },
+      // the case inside an #if group: the brace closes before the #endif
+      { "switch (a)\n{\n#if X\ncase 1: x();\n#endif\ncase 2: y();\n}\n",
+        "switch ( a )\n{\n# if X\ncase 1 : { x ( ) ; }\n# endif\ncase 2 : { y ( ) ; }\n}\n" },
+   };
+
+   for (const auto &c : cases)
+   {
+      parse(c.input);
+      mark_case_colons();
+      do_parent_for_pp();
+      options::mod_case_brace = quorvel::IARF_ADD;
+      do_braces();
+      EXPECT_EQ(c.expected, render()) << c.input;
+   }
 }
 
 } // namespace

@@ -771,6 +771,10 @@ const ModCase k_sort_cases[] =
      { { "mod_sort_include", "true" }, { "mod_sort_incl_import_grouping_enabled", "true" },
        { "mod_sort_incl_import_ignore_extension", "true" } },
      LANG_C, "t.c", "#include \"a.h\"\n#include \"a.c\"\n", "#include \"a.h\"\n#include \"a.c\"\n" },
+   // a directive continued by a backslash-newline ends the run and stays whole
+   { "continued_directive_ends_the_run", { { "mod_sort_include", "true" } }, LANG_C, "t.c",
+     "#include <c.h>\n#include <b.h> \\\n        /* x */\n#include <a.h>\n",
+     "#include <c.h>\n#include <b.h> \\\n        /* x */\n#include <a.h>\n" },
    { "last_line_without_newline_unsorted", { { "mod_sort_include", "true" } }, LANG_C, "t.c", "#include <b.h>\n#include <a.h>",
      "#include <b.h>\n#include <a.h>" },
 };
@@ -913,6 +917,52 @@ TEST_F(CodeModsTest, AddedEnumCommaTakesTheValuesPlace)
    EXPECT_EQ(c->brace_level, nested->brace_level);
    EXPECT_EQ(c->pp_level, nested->pp_level);
    EXPECT_TRUE(chunk_is_token(chunk_get_next(nested), CT_BRACE_CLOSE));
+}
+
+
+// The semicolon after a brace pair that marking left without a parent: only
+// a plain block statement loses it.
+TEST_F(CodeModsTest, SemicolonAfterAnUnplacedBody)
+{
+   const struct
+   {
+      const char *text;
+      const char *rest;
+   }
+   cases[] =
+   {
+      { "a();\n{ b(); };\n", "a();{b();}" },
+      { "if (a) b(); else { };\n", "if(a)b();else{}" },
+      { "#if A\n#endif\n{ };\n", "#ifA#endif{}" },
+      { "auto m = []() noexcept { };\n", "autom=[]()noexcept{};" },
+      { "auto v = S{ 1 };\n", "autov=S{1};" },
+      { "return { 1 };\n", "return{1};" },
+      { "auto p = new int[2] { 1, 2 };\n", "autop=newint[2]{1,2};" },
+      { "x = y ^ { };\n", "x=y^{};" },
+   };
+
+   for (const auto &tc : cases)
+   {
+      parse(LANG_CPP, tc.text);
+
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+      {
+         if (  chunk_is_token(pc, CT_BRACE_OPEN)
+            || chunk_is_token(pc, CT_BRACE_CLOSE))
+         {
+            pc->parent_type = CT_NONE;
+         }
+      }
+      remove_extra_semicolons();
+
+      std::string rest;
+
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+      {
+         rest += chunk_is_newline(pc) ? "" : test_support::plain(pc);
+      }
+      EXPECT_EQ(tc.rest, rest) << tc.text;
+   }
 }
 
 

@@ -575,3 +575,89 @@ TEST(Text, CodePointStorageMatchesVector)
    }
    EXPECT_THROW(store.at(store.size()), std::out_of_range);
 }
+
+
+// The rendering buffer against a standard string over random edits that
+// cross its inline size both ways, with copies and moves on the way.
+TEST(Text, RenderingStorageMatchesString)
+{
+   std::uint32_t seed = 777;
+   auto          next = [&seed](std::uint32_t limit)
+   {
+      seed = seed * 1103515245u + 12345u;
+      return((seed >> 16) % limit);
+   };
+   qvl_render_bytes store;
+   std::string      model;
+
+   for (int step = 0; step < 20000; step++)
+   {
+      const std::uint32_t op    = next(8);
+      const char          byte  = static_cast<char>('a' + next(26));
+      const std::string   extra(next(3) == 0 ? next(40) : next(6), byte);
+
+      if (op == 0)
+      {
+         store.push_back(byte);
+         model.push_back(byte);
+      }
+      else if (op == 1)
+      {
+         store.append(extra.data(), extra.size());
+         model.append(extra);
+      }
+      else if (op == 2)
+      {
+         store.append(extra.size(), '\0');
+         model.append(extra.size(), '\0');
+      }
+      else if (op == 3)
+      {
+         const size_t pos = next(static_cast<std::uint32_t>(model.size() + 1));
+
+         store.insert(pos, extra.data(), extra.size());
+         model.insert(pos, extra);
+      }
+      else if (op == 4 && !model.empty())
+      {
+         const size_t first = next(static_cast<std::uint32_t>(model.size()));
+         const size_t count = next(static_cast<std::uint32_t>(model.size() - first + 1));
+
+         store.erase(first, count);
+         model.erase(first, count);
+      }
+      else if (op == 5)
+      {
+         const size_t size = next(static_cast<std::uint32_t>(model.size() + 1));
+
+         store.truncate(size);
+         model.resize(size);
+      }
+      else if (op == 6)
+      {
+         qvl_render_bytes copy(store);
+
+         store = qvl_render_bytes();
+         ASSERT_EQ(0u, store.size());
+         ASSERT_STREQ("", store.c_str());
+         store = std::move(copy);
+      }
+      else if (op == 7)
+      {
+         qvl_render_bytes moved(std::move(store));
+         qvl_render_bytes other;
+
+         other = moved;
+         store = other;
+         store.reserve(model.size() + next(20));
+      }
+      ASSERT_EQ(model.size(), store.size()) << step;
+      ASSERT_EQ(0, std::memcmp(model.data(), store.c_str(), model.size() + 1)) << step;
+
+      if (next(60) == 0)
+      {
+         store.clear();
+         model.clear();
+      }
+   }
+}
