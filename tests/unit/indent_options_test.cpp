@@ -947,10 +947,10 @@ const OptionCase option_cases[] =
    { "indent_preserve_sql", "true", "false", binding::LANGUAGE_C, {  },
         "void f()\n"
         "{\n"
-        "    EXEC SQL SELECT a\n"
-        "               FROM b\n"
-        "          WHERE c;\n"
-        "    x = 1;\n"
+        "  EXEC SQL SELECT a\n"
+        "             FROM b\n"
+        "        WHERE c;\n"
+        "x = 1;\n"
         "}\n",
         "void f()\n"
         "{\n"
