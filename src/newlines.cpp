@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 using namespace quorvel;
@@ -1149,6 +1150,71 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
 }
 
 
+// The closing brace of each opening brace, filled by one walk while the
+// per-token rules run over the file, so that a deep nest is not rescanned
+// from every one of its opening braces. Null outside that walk.
+static const std::unordered_map<const chunk_t *, chunk_t *> *brace_close_table = nullptr;
+
+
+//! For every opening brace the first closing brace after it on its level, in one walk.
+static std::unordered_map<const chunk_t *, chunk_t *> collect_brace_closes()
+{
+   std::unordered_map<const chunk_t *, chunk_t *> table;
+   std::vector<std::vector<chunk_t *> >           open_at_level;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (  pc->type != CT_BRACE_OPEN
+         && pc->type != CT_BRACE_CLOSE)
+      {
+         continue;
+      }
+
+      if (pc->level >= open_at_level.size())
+      {
+         open_at_level.resize(pc->level + 1);
+      }
+      std::vector<chunk_t *> &waiting = open_at_level[pc->level];
+
+      if (pc->type == CT_BRACE_OPEN)
+      {
+         waiting.push_back(pc);
+         continue;
+      }
+
+      for (chunk_t *open : waiting)
+      {
+         table.emplace(open, pc);
+      }
+      waiting.clear();
+   }
+   return(table);
+}
+
+
+//! The closing brace on br_open's level after it: from the walk's table when it holds one, else by a scan.
+static chunk_t *closing_brace_of(chunk_t *br_open)
+{
+   if (brace_close_table != nullptr)
+   {
+      auto found = brace_close_table->find(br_open);
+
+      if (found == brace_close_table->end())
+      {
+         return(nullptr);
+      }
+      chunk_t *close = found->second;
+
+      if (  chunk_is_token(close, CT_BRACE_CLOSE)
+         && close->level == br_open->level)
+      {
+         return(close);
+      }
+   }
+   return(chunk_get_next_type(br_open, CT_BRACE_CLOSE, static_cast<int>(br_open->level)));
+}
+
+
 void newlines_brace_pair(chunk_t *br_open)
 {
    LOG_FUNC_ENTRY();
@@ -1333,7 +1399,7 @@ void newlines_brace_pair(chunk_t *br_open)
    {
       newline_def_blk(br_open, false);
    }
-   chunk_t *br_close = chunk_get_next_type(br_open, CT_BRACE_CLOSE, static_cast<int>(br_open->level));
+   chunk_t *br_close = closing_brace_of(br_open);
 
    if (br_close == nullptr)
    {
@@ -3678,6 +3744,12 @@ void newlines_cleanup_braces(bool first)
       pc = chunk_get_next_ncnnl(pc);
    }
 
+   // the rules add and remove line breaks only, so the brace pairs found
+   // here hold for the whole walk
+   const auto closes = collect_brace_closes();
+
+   brace_close_table = &closes;
+
    for ( ; pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       char copy[1000];
@@ -3685,6 +3757,7 @@ void newlines_cleanup_braces(bool first)
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
       newlines_dispatch(pc, first);
    }
+   brace_close_table = nullptr;
    newline_def_blk(chunk_get_head(), false);
 }
 
