@@ -579,6 +579,8 @@ void newline_del_between(chunk_t *start, chunk_t *end)
    }
    bool     start_removed = false;
    bool     crosses_pp    = false;
+   // a brace that directly follows already is where it belongs
+   const bool adjacent    = (chunk_get_next(start) == end);
    chunk_t  *pc           = start;
 
    do
@@ -627,9 +629,12 @@ void newline_del_between(chunk_t *start, chunk_t *end)
 
    // A brace is pulled up behind the parenthesis or keyword it belongs to,
    // also past a comment, but never out of a preprocessor conditional that
-   // stands between them.
+   // stands between them. A brace that followed directly before any line
+   // break went is where it belongs: moving it would only re-place it by its
+   // current output column, which earlier passes may have left anywhere.
    if (  !start_removed
       && !crosses_pp
+      && !adjacent
       && chunk_is_str(end, "{", 1)
       && (  chunk_is_str(start, ")", 1)
          || chunk_is_token(start, CT_DO)
@@ -2846,8 +2851,11 @@ static void newlines_brace_close(chunk_t *pc)
    {
       chunk_t *n = chunk_get_next(pc);
 
+      // a virtual semicolon (D and Pawn put one after some closing braces)
+      // ends the statement like a real one: a newline before it would leave
+      // it on a line of its own, one more blank line on every run
       if (  n != nullptr
-         && !chunk_is_token(n, CT_SEMICOLON)
+         && !chunk_is_semicolon(n)
          && !chunk_is_token(n, CT_COMMA)
          && !chunk_is_token(n, CT_SPAREN_CLOSE)
          && !chunk_is_token(n, CT_SQUARE_CLOSE)
@@ -2968,8 +2976,23 @@ static void newlines_vbrace_close(chunk_t *pc)
 {
    log_rule_B("nl_after_vbrace_close");
 
-   if (  options::nl_after_vbrace_close()
-      && !chunk_is_newline(chunk_get_next_nc(pc)))
+   if (!options::nl_after_vbrace_close())
+   {
+      return;
+   }
+   // The virtual braces of nested unbraced bodies close together: when only
+   // they stand between pc and a line break, the line ends there already. A
+   // newline between them would stand on a line of its own, one more blank
+   // line on every run.
+   chunk_t *next = chunk_get_next_nc(pc);
+
+   while (chunk_is_token(next, CT_VBRACE_CLOSE))
+   {
+      next = chunk_get_next_nc(next);
+   }
+
+   if (  next != nullptr
+      && !chunk_is_newline(next))
    {
       newline_iarf(pc, IARF_ADD);
    }
@@ -3252,10 +3275,26 @@ static void newlines_namespace_keyword(chunk_t *pc)
 //! '[' of an assigned array literal: line breaks after '=' and '[' and before ']'.
 static void newlines_square_assign(chunk_t *pc)
 {
-   if (  get_chunk_parent_type(pc) != CT_ASSIGN
-      || pc->flags.test(PCF_ONE_LINER))
+   if (get_chunk_parent_type(pc) != CT_ASSIGN)
    {
       return;
+   }
+
+   if (pc->flags.test(PCF_ONE_LINER))
+   {
+      // The brackets were marked when the value stood on one line. Once a
+      // line break went in (a comma position rule), the value spans lines as
+      // it will in the next run, so it is handled as that run would.
+      chunk_t *close = chunk_skip_to_match(pc);
+
+      if (  close == nullptr
+         || close == pc
+         || are_chunks_in_same_line(pc, close))
+      {
+         return;
+      }
+      chunk_flags_clr(pc, PCF_ONE_LINER);
+      chunk_flags_clr(close, PCF_ONE_LINER);
    }
    log_rule_B("nl_assign_square");
    newline_iarf(chunk_get_prev_ncnnlni(pc), options::nl_assign_square());
