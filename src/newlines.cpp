@@ -1401,7 +1401,12 @@ void newlines_brace_pair(chunk_t *br_open)
    }
    chunk_t *br_close = closing_brace_of(br_open);
 
-   if (br_close == nullptr)
+   // a brace left open (its close sits in an #if branch that is not read)
+   // must not take a brace of a later #define as its partner: the line
+   // break would tear the macro body apart
+   if (  br_close == nullptr
+      || (  br_close->flags.test(PCF_IN_PREPROC)
+         && !br_open->flags.test(PCF_IN_PREPROC)))
    {
       return;
    }

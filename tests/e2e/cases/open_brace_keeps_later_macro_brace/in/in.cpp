@@ -1,0 +1,4 @@
+class R {
+  static bool F(int s) {
+#define M(m) \
+  B m = {P, f, 0}
