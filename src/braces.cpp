@@ -909,6 +909,32 @@ static bool is_case_label(const chunk_t *pc)
 }
 
 
+/**
+ * Before a brace that is deleted from the middle of a line: the chunks on
+ * either side keep the gap that stood before the brace, not the brace's
+ * width as well, where the spacing keeps the input's gaps.
+ */
+static void keep_gap_over_removed(chunk_t *brace)
+{
+   chunk_t *prev = chunk_get_prev(brace);
+   chunk_t *next = chunk_get_next(brace);
+
+   if (  prev == nullptr
+      || next == nullptr
+      || chunk_is_newline(prev)
+      || chunk_is_newline(next)
+      || prev->orig_line != brace->orig_line
+      || next->orig_line != brace->orig_line
+      || prev->orig_col_end == 0
+      || prev->orig_col_end > brace->orig_col
+      || brace->orig_col_end > next->orig_col)
+   {
+      return;
+   }
+   prev->orig_col_end = next->orig_col - (brace->orig_col - prev->orig_col_end);
+}
+
+
 //! Removes the braces of a case that br_open opens when nothing needs them; answers where the walk goes on.
 static chunk_t *mod_case_brace_remove(chunk_t *br_open)
 {
@@ -961,6 +987,8 @@ static chunk_t *mod_case_brace_remove(chunk_t *br_open)
    }
    chunk_t *prev = chunk_get_prev(br_open, scope_e::PREPROC);
 
+   keep_gap_over_removed(br_open);
+   keep_gap_over_removed(br_close);
    chunk_del(br_open);
    chunk_del(br_close);
    return(chunk_get_next(prev, scope_e::PREPROC));

@@ -2998,18 +2998,17 @@ oc_prop_group_e oc_prop_group_of(const chunk_t *pc)
       { "class",             oc_prop_group_e::CLASS       },
    };
 
-   if (chunk_is_token(pc, CT_OC_PROPERTY_ATTR))
+   // A plain word is grouped by its text as well: an attribute that follows
+   // a line break or a comment inside the list is not typed as one, and must
+   // not fall behind every weighted group only because of that.
+   for (const name_group_t &ng : table)
    {
-      for (const name_group_t &ng : table)
+      if (chunk_is_str(pc, ng.name, std::strlen(ng.name)))
       {
-         if (chunk_is_str(pc, ng.name, std::strlen(ng.name)))
-         {
-            return(ng.group);
-         }
+         return(ng.group);
       }
-      return(oc_prop_group_e::OTHER);
    }
-   return(chunk_is_str(pc, "class", 5) ? oc_prop_group_e::CLASS : oc_prop_group_e::OTHER);
+   return(oc_prop_group_e::OTHER);
 }
 
 

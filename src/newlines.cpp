@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 using namespace quorvel;
@@ -578,6 +579,8 @@ void newline_del_between(chunk_t *start, chunk_t *end)
    }
    bool     start_removed = false;
    bool     crosses_pp    = false;
+   // a brace that directly follows already is where it belongs
+   const bool adjacent    = (chunk_get_next(start) == end);
    chunk_t  *pc           = start;
 
    do
@@ -626,9 +629,12 @@ void newline_del_between(chunk_t *start, chunk_t *end)
 
    // A brace is pulled up behind the parenthesis or keyword it belongs to,
    // also past a comment, but never out of a preprocessor conditional that
-   // stands between them.
+   // stands between them. A brace that followed directly before any line
+   // break went is where it belongs: moving it would only re-place it by its
+   // current output column, which earlier passes may have left anywhere.
    if (  !start_removed
       && !crosses_pp
+      && !adjacent
       && chunk_is_str(end, "{", 1)
       && (  chunk_is_str(start, ")", 1)
          || chunk_is_token(start, CT_DO)
@@ -1144,6 +1150,71 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
 }
 
 
+// The closing brace of each opening brace, filled by one walk while the
+// per-token rules run over the file, so that a deep nest is not rescanned
+// from every one of its opening braces. Null outside that walk.
+static const std::unordered_map<const chunk_t *, chunk_t *> *brace_close_table = nullptr;
+
+
+//! For every opening brace the first closing brace after it on its level, in one walk.
+static std::unordered_map<const chunk_t *, chunk_t *> collect_brace_closes()
+{
+   std::unordered_map<const chunk_t *, chunk_t *> table;
+   std::vector<std::vector<chunk_t *> >           open_at_level;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (  pc->type != CT_BRACE_OPEN
+         && pc->type != CT_BRACE_CLOSE)
+      {
+         continue;
+      }
+
+      if (pc->level >= open_at_level.size())
+      {
+         open_at_level.resize(pc->level + 1);
+      }
+      std::vector<chunk_t *> &waiting = open_at_level[pc->level];
+
+      if (pc->type == CT_BRACE_OPEN)
+      {
+         waiting.push_back(pc);
+         continue;
+      }
+
+      for (chunk_t *open : waiting)
+      {
+         table.emplace(open, pc);
+      }
+      waiting.clear();
+   }
+   return(table);
+}
+
+
+//! The closing brace on br_open's level after it: from the walk's table when it holds one, else by a scan.
+static chunk_t *closing_brace_of(chunk_t *br_open)
+{
+   if (brace_close_table != nullptr)
+   {
+      auto found = brace_close_table->find(br_open);
+
+      if (found == brace_close_table->end())
+      {
+         return(nullptr);
+      }
+      chunk_t *close = found->second;
+
+      if (  chunk_is_token(close, CT_BRACE_CLOSE)
+         && close->level == br_open->level)
+      {
+         return(close);
+      }
+   }
+   return(chunk_get_next_type(br_open, CT_BRACE_CLOSE, static_cast<int>(br_open->level)));
+}
+
+
 void newlines_brace_pair(chunk_t *br_open)
 {
    LOG_FUNC_ENTRY();
@@ -1328,7 +1399,7 @@ void newlines_brace_pair(chunk_t *br_open)
    {
       newline_def_blk(br_open, false);
    }
-   chunk_t *br_close = chunk_get_next_type(br_open, CT_BRACE_CLOSE, static_cast<int>(br_open->level));
+   chunk_t *br_close = closing_brace_of(br_open);
 
    // a brace left open (its close sits in an #if branch that is not read)
    // must not take a brace of a later #define as its partner: the line
@@ -2785,8 +2856,11 @@ static void newlines_brace_close(chunk_t *pc)
    {
       chunk_t *n = chunk_get_next(pc);
 
+      // a virtual semicolon (D and Pawn put one after some closing braces)
+      // ends the statement like a real one: a newline before it would leave
+      // it on a line of its own, one more blank line on every run
       if (  n != nullptr
-         && !chunk_is_token(n, CT_SEMICOLON)
+         && !chunk_is_semicolon(n)
          && !chunk_is_token(n, CT_COMMA)
          && !chunk_is_token(n, CT_SPAREN_CLOSE)
          && !chunk_is_token(n, CT_SQUARE_CLOSE)
@@ -2907,8 +2981,23 @@ static void newlines_vbrace_close(chunk_t *pc)
 {
    log_rule_B("nl_after_vbrace_close");
 
-   if (  options::nl_after_vbrace_close()
-      && !chunk_is_newline(chunk_get_next_nc(pc)))
+   if (!options::nl_after_vbrace_close())
+   {
+      return;
+   }
+   // The virtual braces of nested unbraced bodies close together: when only
+   // they stand between pc and a line break, the line ends there already. A
+   // newline between them would stand on a line of its own, one more blank
+   // line on every run.
+   chunk_t *next = chunk_get_next_nc(pc);
+
+   while (chunk_is_token(next, CT_VBRACE_CLOSE))
+   {
+      next = chunk_get_next_nc(next);
+   }
+
+   if (  next != nullptr
+      && !chunk_is_newline(next))
    {
       newline_iarf(pc, IARF_ADD);
    }
@@ -3191,10 +3280,26 @@ static void newlines_namespace_keyword(chunk_t *pc)
 //! '[' of an assigned array literal: line breaks after '=' and '[' and before ']'.
 static void newlines_square_assign(chunk_t *pc)
 {
-   if (  get_chunk_parent_type(pc) != CT_ASSIGN
-      || pc->flags.test(PCF_ONE_LINER))
+   if (get_chunk_parent_type(pc) != CT_ASSIGN)
    {
       return;
+   }
+
+   if (pc->flags.test(PCF_ONE_LINER))
+   {
+      // The brackets were marked when the value stood on one line. Once a
+      // line break went in (a comma position rule), the value spans lines as
+      // it will in the next run, so it is handled as that run would.
+      chunk_t *close = chunk_skip_to_match(pc);
+
+      if (  close == nullptr
+         || close == pc
+         || are_chunks_in_same_line(pc, close))
+      {
+         return;
+      }
+      chunk_flags_clr(pc, PCF_ONE_LINER);
+      chunk_flags_clr(close, PCF_ONE_LINER);
    }
    log_rule_B("nl_assign_square");
    newline_iarf(chunk_get_prev_ncnnlni(pc), options::nl_assign_square());
@@ -3644,6 +3749,12 @@ void newlines_cleanup_braces(bool first)
       pc = chunk_get_next_ncnnl(pc);
    }
 
+   // the rules add and remove line breaks only, so the brace pairs found
+   // here hold for the whole walk
+   const auto closes = collect_brace_closes();
+
+   brace_close_table = &closes;
+
    for ( ; pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       char copy[1000];
@@ -3651,6 +3762,7 @@ void newlines_cleanup_braces(bool first)
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
       newlines_dispatch(pc, first);
    }
+   brace_close_table = nullptr;
    newline_def_blk(chunk_get_head(), false);
 }
 

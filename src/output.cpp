@@ -235,7 +235,15 @@ void cmt_output_indent(std::size_t brace_col, std::size_t base_col, std::size_t 
 {
    const std::size_t iwt = options::indent_cmt_with_tabs() ? 2
                            : (options::indent_with_tabs() ? 1 : 0);
-   const std::size_t tab_col = (iwt == 0) ? 0 : ((iwt == 1) ? brace_col : base_col);
+   std::size_t       tab_col = (iwt == 0) ? 0 : ((iwt == 1) ? brace_col : base_col);
+
+   // A comment moved left of its brace level (kept under the comment on the
+   // line above) must not be pushed back right by the tabs: the code after
+   // it on the same line was placed from the comment's own column.
+   if (tab_col > column)
+   {
+      tab_col = column;
+   }
 
    cpd.at_line_start = 0;
 

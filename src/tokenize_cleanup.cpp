@@ -1212,9 +1212,11 @@ void tokenize_cleanup()
          }
       }
 
-      // 24: embedded SQL at the start of a line; a '$' word is SQL only in C
-      // and C++, elsewhere '$' is an ordinary identifier character
-      if (  chunk_is_newline(pc->prev)
+      // 24: embedded SQL at the start of a line (the file's first line
+      // included); a '$' word is SQL only in C and C++, elsewhere '$' is an
+      // ordinary identifier character
+      if (  (  pc->prev == nullptr
+            || chunk_is_newline(pc->prev))
          && (  (  chunk_is_str_case(pc, "EXEC", 4)
                && chunk_is_str_case(next, "SQL", 3))
             || (  pc->len() > 0

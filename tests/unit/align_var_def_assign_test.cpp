@@ -322,4 +322,25 @@ TEST_F(AlignAllTest, NoAlignOptionLeavesTheTextAlone)
    EXPECT_EQ("int a;\nlong bb;\nx = 1;\nyyy = 2;\n", render());
 }
 
+// The marking of a real struct types its bit colons, so the option acts on
+// a whole file and not only on hand-marked lists.
+TEST_F(AlignAllTest, BitColonsOfAStructAlignThroughThePipeline)
+{
+   const struct
+   {
+      const char *colon;
+      const char *expected;
+   } cases[] =
+   {
+      { "true",  "struct s {\n    int  a  : 3;\n    long bb : 4;\n};\n" },
+      { "false", "struct s {\n    int  a : 3;\n    long bb : 4;\n};\n" },
+   };
+
+   for (const auto &tc : cases)
+   {
+      apply({ { "indent_with_tabs", "0" }, { "indent_columns", "4" }, { "align_var_struct_span", "1" }, { "align_var_def_colon", tc.colon } });
+      EXPECT_EQ(tc.expected, format("struct s {\nint a : 3;\nlong bb : 4;\n};\n")) << tc.colon;
+   }
+}
+
 } // namespace

@@ -4,8 +4,8 @@
  * variable blocks, the file ends and the brace passes, each with a value
  * and another value that gives another output; each output is formatted
  * again with the same options and must come back unchanged (what --check
- * asks of a formatted file). Case braces and the rules whose marking the
- * symbol passes do not give yet are tested on chunk lists prepared by hand.
+ * asks of a formatted file). Corner cases of the case braces and of the
+ * rules that need a rare marking are tested on chunk lists prepared by hand.
  */
 #include "braces.h"
 #include "brace_cleanup.h"
@@ -1850,6 +1850,120 @@ const BlankCase g_cases[] =
      "      c();\n"
      "}\n",
      "mod_full_brace_if_chain=true" },
+   // the case colons as the marking passes give them; a removed brace takes its gap along
+   { "mod_case_brace", "add", "remove", LANG_C,
+     "void f(int a)\n"
+     "{\n"
+     "   switch (a)\n"
+     "   {\n"
+     "   case 1: { x(); } break;\n"
+     "   case 2:\n"
+     "      y();\n"
+     "      break;\n"
+     "   default: { z(); }\n"
+     "   }\n"
+     "}\n",
+     "void f(int a)\n"
+     "{\n"
+     "   switch (a)\n"
+     "   {\n"
+     "   case 1: { x(); } break;\n"
+     "   case 2: {\n"
+     "      y();\n"
+     "      break;\n"
+     "   }\n"
+     "   default: { z(); }\n"
+     "   }\n"
+     "}\n",
+     "void f(int a)\n"
+     "{\n"
+     "   switch (a)\n"
+     "   {\n"
+     "   case 1: x(); break;\n"
+     "   case 2:\n"
+     "      y();\n"
+     "      break;\n"
+     "   default: z();\n"
+     "   }\n"
+     "}\n" },
+   // only a break that begins its line after a brace that does moves inside
+   { "mod_move_case_break", "true", "false", LANG_C,
+     "void f(int a)\n"
+     "{\n"
+     "   switch (a)\n"
+     "   {\n"
+     "   case 1:\n"
+     "   {\n"
+     "      x();\n"
+     "   }\n"
+     "   break;\n"
+     "   case 2: {\n"
+     "      y();\n"
+     "   } break;\n"
+     "   }\n"
+     "}\n",
+     "void f(int a)\n"
+     "{\n"
+     "   switch (a)\n"
+     "   {\n"
+     "   case 1:\n"
+     "   {\n"
+     "      x();\n"
+     "      break;\n"
+     "   }\n"
+     "   case 2: {\n"
+     "      y();\n"
+     "   } break;\n"
+     "   }\n"
+     "}\n",
+     "void f(int a)\n"
+     "{\n"
+     "   switch (a)\n"
+     "   {\n"
+     "   case 1:\n"
+     "   {\n"
+     "      x();\n"
+     "   }\n"
+     "   break;\n"
+     "   case 2: {\n"
+     "      y();\n"
+     "   } break;\n"
+     "   }\n"
+     "}\n" },
+   // the line before the property's first statement chunk and the one after its body
+   { "nl_around_cs_property", "2", "0", LANG_CS,
+     "class A\n"
+     "{\n"
+     "int a;\n"
+     "// the P\n"
+     "int P\n"
+     "{\n"
+     "   get { return a; }\n"
+     "}\n"
+     "int b;\n"
+     "}\n",
+     "class A\n"
+     "{\n"
+     "int a;\n"
+     "// the P\n"
+     "\n"
+     "int P\n"
+     "{\n"
+     "   get { return a; }\n"
+     "}\n"
+     "\n"
+     "int b;\n"
+     "}\n",
+     "class A\n"
+     "{\n"
+     "int a;\n"
+     "// the P\n"
+     "int P\n"
+     "{\n"
+     "   get { return a; }\n"
+     "}\n"
+     "int b;\n"
+     "}\n" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Pipeline, BlankLineOptionTest, ::testing::ValuesIn(g_cases), case_name);

@@ -324,6 +324,9 @@ const ModCase k_semi_cases[] =
      "}\n" },
    { "returns_that_are_not_last_or_carry_a_value_stay", { { "mod_remove_empty_return", "true" } }, LANG_CPP, "t.cpp",
      k_returns_kept, k_returns_kept },
+   // a method defined in its class body keeps its bare return
+   { "method_in_class_keeps_empty_return", { { "mod_remove_empty_return", "true" } }, LANG_CPP, "t.cpp",
+     "class C\n{\nvoid f()\n{\n\treturn;\n}\n};\n", "class C\n{\nvoid f()\n{\n\treturn;\n}\n};\n" },
 };
 
 // Whatever marking makes of a function's body, a function used as a value

@@ -345,6 +345,7 @@ TEST_F(ConstructMarkingTest, DirectivesSqlAndAssignmentTargets)
       { LANG_CPP, "void f() { int &r = x; }\n",   "&",  0, CT_BYREF,    ANY,     NO_FLAGS },
       { LANG_C,   "int q;\nEXEC SQL SELECT a INTO :b FROM t;\n", "SELECT", 0, CT_SQL_WORD, CT_SQL_EXEC, NO_FLAGS },
       { LANG_C,   "int q;\nEXEC SQL SELECT a INTO :b FROM t;\n", ";", 1, CT_SEMICOLON, CT_SQL_EXEC, NO_FLAGS },
+      { LANG_C,   "EXEC SQL SELECT a INTO :b FROM t;\n", "b", 0, CT_SQL_WORD, CT_SQL_EXEC, NO_FLAGS },
       { LANG_C,   "struct S { int a, b; struct { int c; } n; };\n", "a", 0, CT_WORD, ANY, PCF_VAR_DEF | PCF_VAR_1ST },
       { LANG_C,   "struct S { int a, b; struct { int c; } n; };\n", "b", 0, CT_WORD, ANY, PCF_VAR_DEF },
       { LANG_C,   "struct S { int a, b; struct { int c; } n; };\n", "c", 0, CT_WORD, ANY, PCF_VAR_DEF | PCF_VAR_1ST },
@@ -475,6 +476,11 @@ TEST_F(ConstructMarkingTest, PropertyAttributesSortedByWeight)
       // written over several lines: one line
       { "",                                          "@property (nonatomic, strong\n) id x;\n",
         "@property ( strong , nonatomic ) id x ; |" },
+      // an attribute after a line break or a comment keeps its group
+      { "",                                          "@property (direct,\nnonatomic, strong) id x;\n",
+        "@property ( strong , nonatomic , direct ) id x ; |" },
+      { "",                                          "@property (direct, /* c */ readonly) id x;\n",
+        "@property ( readonly , direct /* c */ ) id x ; |" },
       // comments are kept behind the attributes, a '//' one with its line end
       { "",                                          "@property (nonatomic /* c */, strong) id x;\n",
         "@property ( strong , nonatomic /* c */ ) id x ; |" },

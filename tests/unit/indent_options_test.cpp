@@ -919,6 +919,7 @@ const OptionCase option_cases[] =
         "{\n"
         "    a();   // c\n"
         "}\n" },
+   // 'default' is a case label as well
    { "indent_switch_case", "4", "0", binding::LANGUAGE_C, {  },
         "void f()\n"
         "{\n"
@@ -927,6 +928,8 @@ const OptionCase option_cases[] =
         "case 1:\n"
         "b();\n"
         "break;\n"
+        "default:\n"
+        "c();\n"
         "}\n"
         "}\n",
         "void f()\n"
@@ -936,7 +939,25 @@ const OptionCase option_cases[] =
         "        case 1 :\n"
         "            b();\n"
         "            break;\n"
+        "        default:\n"
+        "            c();\n"
         "    }\n"
+        "}\n" },
+   // the lines of an embedded SQL statement keep their distance to its keyword
+   { "indent_preserve_sql", "true", "false", binding::LANGUAGE_C, {  },
+        "void f()\n"
+        "{\n"
+        "  EXEC SQL SELECT a\n"
+        "             FROM b\n"
+        "        WHERE c;\n"
+        "x = 1;\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    EXEC SQL SELECT a\n"
+        "               FROM b\n"
+        "          WHERE c;\n"
+        "    x = 1;\n"
         "}\n" },
    { "indent_case_shift", "2", "0", binding::LANGUAGE_C, {  },
         "void f()\n"

@@ -424,6 +424,27 @@ TEST_F(NewlinesTest, DeleteBetweenNeverPullsABraceOutOfAConditional)
 }
 
 
+TEST_F(NewlinesTest, DeleteBetweenLeavesABraceThatAlreadyFollowsWhereItStands)
+{
+   // earlier passes left the parenthesis at some other output column; a
+   // brace that already follows it keeps its input place, so the spacing
+   // pass later keeps the one blank of the input between them
+   parse("f(a) {\nb;\n}\n");
+   chunk_t *paren = find(")");
+   chunk_t *brace = find("{");
+
+   paren->column = 40;
+   brace->column = 6;
+   newline_del_between(paren, brace);
+
+   EXPECT_EQ(paren, chunk_get_prev(brace));
+   EXPECT_EQ(6u, brace->orig_col);
+   EXPECT_EQ(7u, brace->orig_col_end);
+   EXPECT_EQ(6u, brace->column);
+   EXPECT_EQ(0, cpd.changes);
+}
+
+
 TEST_F(NewlinesTest, DeleteBetweenDoesNothingAcrossPreprocessorStates)
 {
    parse("#define A x\ny;\n");
@@ -1266,6 +1287,11 @@ const OptionCase g_brace_cases[] =
      "if (a)\nb; c;\n",
      "if ( a )\nb ;\nc ;\n",
      "if ( a )\nb ; c ;\n" },
+   // nested bodies close together: the line ends once, no empty line between their braces
+   { "nl_after_vbrace_close", "true", "false", LANG_CPP,
+     "for (;;)\nif (a)\nb;\nc;\nfor (;;) if (a) b; c;\n",
+     "for ( ; ; )\nif ( a )\nb ;\nc ;\nfor ( ; ; ) if ( a ) b ;\nc ;\n",
+     "for ( ; ; )\nif ( a )\nb ;\nc ;\nfor ( ; ; ) if ( a ) b ; c ;\n" },
    { "nl_create_if_one_liner", "true", "false", LANG_CPP,
      "if (a)\nb;\n",
      "if ( a ) b ;\n",
@@ -1505,6 +1531,21 @@ const OptionCase g_token_cases[] =
      "x = [\n1 ,\n2\n] ;\n",
      "x = [ 1 ,\n2 ] ;\n", nullptr,
      [] { parent_of("[", CT_ASSIGN); } },
+   // a value marked as written on one line that a comma rule breaks is
+   // handled as the next run would handle it, so the output settles
+   { "nl_after_square_assign", "force", "ignore", LANG_D,
+     "x = [1, 2];\ny = [3];\n",
+     "x = [\n1 ,\n2\n] ;\ny = [ 3 ] ;\n",
+     "x = [ 1 ,\n2 ] ;\ny = [ 3 ] ;\n", "pos_comma=trail_force",
+     []
+     {
+        for (std::size_t n = 0; n < 2; ++n)
+        {
+           parent_of("[", CT_ASSIGN, n);
+           nth("[", n)->flags |= PCF_ONE_LINER;
+           chunk_skip_to_match(nth("[", n))->flags |= PCF_ONE_LINER;
+        }
+     } },
    { "nl_before_access_spec", "2", "0", LANG_CPP,
      "class C {\nint a; public:\nint b;\n};\n",
      "class C {\nint a ;\npublic :\nint b ;\n} ;\n",
@@ -2142,6 +2183,50 @@ const OptionCase g_file_cases[] =
 };
 
 INSTANTIATE_TEST_SUITE_P(WholeFile, NewlineOptionTest, ::testing::ValuesIn(g_file_cases), case_name);
+
+
+TEST_F(NewlinesTest, ConstructorValueAlignmentFollowsItsThresholdAndGap)
+{
+   // packed behind their names, the parens of the two values stand three
+   // columns apart; their common column is the one that gap 0 and no
+   // threshold give
+   struct Case
+   {
+      int      thresh;
+      unsigned gap;
+      bool     aligned;
+      int      shift;     //!< columns right of the common column where the second paren ends
+   };
+   const Case cases[] =
+   {
+      { 0, 0, true,  0 },
+      { 3, 0, true,  0 },   // just within the threshold
+      { 2, 0, false, 0 },   // one column too far: the first paren stays behind its name
+      { 0, 3, true,  2 },   // three blanks, not one, between the longer name and its paren
+   };
+   std::size_t common = 0;
+
+   for (const Case &c : cases)
+   {
+      test_support::reset_all_options();
+      options::align_constr_value_span   = 1;
+      options::align_constr_value_thresh = c.thresh;
+      options::align_constr_value_gap    = c.gap;
+      parse("Foo() : m_a(1),\n        m_long(2) {}\n", LANG_CPP);
+      retype(":", CT_CONSTR_COLON);
+      retype("(", CT_FPAREN_OPEN, 1);
+      retype("(", CT_FPAREN_OPEN, 2);
+      newlines_class_colon_pos(CT_CONSTR_COLON);
+
+      if (common == 0)
+      {
+         common = nth("(", 2)->column;
+      }
+      EXPECT_EQ(c.aligned, nth("(", 1)->column == nth("(", 2)->column) << "thresh " << c.thresh << " gap " << c.gap;
+      EXPECT_EQ(static_cast<int>(common) + c.shift, static_cast<int>(nth("(", 2)->column))
+         << "thresh " << c.thresh << " gap " << c.gap;
+   }
+}
 
 
 TEST_F(NewlinesTest, OperatorsNeverMovePastCommentsBlankLinesOrDirectives)

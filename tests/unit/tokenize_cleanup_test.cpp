@@ -176,6 +176,13 @@ TEST_F(TokenizeCleanupTest, EmbeddedSql)
    EXPECT_EQ(find("FROM")->type, CT_SQL_WORD);
    EXPECT_EQ(find("t")->type, CT_SQL_WORD);
 
+   // the file's first line is the start of a line too
+   clean(LANG_C, "EXEC SQL SELECT a INTO :b FROM t;\n");
+   EXPECT_EQ(find("EXEC")->type, CT_SQL_EXEC);
+   EXPECT_EQ(find("t")->type, CT_SQL_WORD);
+   clean(LANG_C, "$foo bar;\n");
+   EXPECT_EQ(find("$")->type, CT_SQL_EXEC);
+
    clean(LANG_C, "x;\n$foo bar;\n");
    EXPECT_EQ(find("$")->type, CT_SQL_EXEC);
    EXPECT_EQ(find("foo")->type, CT_SQL_WORD);
