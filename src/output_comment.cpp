@@ -1902,7 +1902,13 @@ void output_comment_multi(chunk_t *pc)
                }
                else if (language_is_set(LANG_D))
                {
-                  add_text(cmt.cont_text);
+                  // The line has a decoration of its own: the lead kept from
+                  // an earlier line only gives it its width, never its
+                  // characters, which would be added to the user's text.
+                  for (std::size_t k = 0; k < cmt.cont_text.size(); k++)
+                  {
+                     add_char(' ');
+                  }
                }
             }
             add_comment_text_seq(line, cmt, false, tag_line ? desc_offset : para_indent);
