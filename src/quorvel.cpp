@@ -1089,13 +1089,29 @@ void newline_loop()
 
    cpd.pass_count = 3;
 
+   // The newline passes never create annotations or class and constructor
+   // colons: passes that only look for them are skipped in files without them.
+   bool has_annotation   = false;
+   bool has_class_colon  = false;
+   bool has_constr_colon = false;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      has_annotation   |= (pc->type == CT_ANNOTATION);
+      has_class_colon  |= (pc->type == CT_CLASS_COLON);
+      has_constr_colon |= (pc->type == CT_CONSTR_COLON);
+   }
+
    for (;;)
    {
       const int old_changes = cpd.changes;
 
       LOG_FMT(LNEWLINE, "Newline loop start: %d\n", cpd.changes);
 
-      annotations_newlines();
+      if (has_annotation)
+      {
+         annotations_newlines();
+      }
       newlines_cleanup_dup();
       newlines_sparens();
       newlines_cleanup_braces(first);
@@ -1149,8 +1165,15 @@ void newline_loop()
       {
          newlines_chunk_pos(CT_SHIFT, options::pos_shift());
       }
-      newlines_class_colon_pos(CT_CLASS_COLON);
-      newlines_class_colon_pos(CT_CONSTR_COLON);
+      if (has_class_colon)
+      {
+         newlines_class_colon_pos(CT_CLASS_COLON);
+      }
+
+      if (has_constr_colon)
+      {
+         newlines_class_colon_pos(CT_CONSTR_COLON);
+      }
 
       if (options::nl_squeeze_ifdef())
       {
