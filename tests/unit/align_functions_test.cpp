@@ -181,6 +181,24 @@ const std::vector<Mark> two_calls =
    { ")", 0, CT_FPAREN_CLOSE, NONE, CT_NONE }, { ")", 1, CT_FPAREN_CLOSE, NONE, CT_NONE },
 };
 
+// T::foo begins its line through its type qualifier; o.foo is a member call
+const std::vector<Mark> qualified_calls =
+{
+   { "T", 0, CT_TYPE, NONE, CT_NONE }, { "T", 1, CT_TYPE, NONE, CT_NONE },
+   { "::", 0, CT_DC_MEMBER, NONE, CT_NONE }, { "::", 1, CT_DC_MEMBER, NONE, CT_NONE },
+   { "foo", 0, CT_FUNC_CALL, NONE, CT_NONE }, { "foo", 1, CT_FUNC_CALL, NONE, CT_NONE },
+   { "(", 0, CT_FPAREN_OPEN, NONE, CT_NONE }, { "(", 1, CT_FPAREN_OPEN, NONE, CT_NONE },
+   { ")", 0, CT_FPAREN_CLOSE, NONE, CT_NONE }, { ")", 1, CT_FPAREN_CLOSE, NONE, CT_NONE },
+};
+const std::vector<Mark> member_calls =
+{
+   { "o", 0, CT_WORD, NONE, CT_NONE }, { "o", 1, CT_WORD, NONE, CT_NONE },
+   { ".", 0, CT_MEMBER, NONE, CT_NONE }, { ".", 1, CT_MEMBER, NONE, CT_NONE },
+   { "foo", 0, CT_FUNC_CALL, NONE, CT_NONE }, { "foo", 1, CT_FUNC_CALL, NONE, CT_NONE },
+   { "(", 0, CT_FPAREN_OPEN, NONE, CT_NONE }, { "(", 1, CT_FPAREN_OPEN, NONE, CT_NONE },
+   { ")", 0, CT_FPAREN_CLOSE, NONE, CT_NONE }, { ")", 1, CT_FPAREN_CLOSE, NONE, CT_NONE },
+};
+
 INSTANTIATE_TEST_SUITE_P(
    SameCalls, AlignMarkedCases,
    ::testing::Values(
@@ -196,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "call_not_at_line_start", { { "align_same_func_call_params", "true" } },
                  "x;\ny = foo(1, 22);\nfoo(333, 4);\n", two_calls,
                  "x;\ny = foo(1, 22);\nfoo(333, 4);\n" },
+      AlignCase{ "type_qualified_call_begins_its_line", { { "align_same_func_call_params", "true" } },
+                 "x;\nT::foo(1, 22);\nT::foo(333, 4);\n", qualified_calls,
+                 "x;\nT::foo(1,   22);\nT::foo(333, 4);\n" },
+      AlignCase{ "member_call_does_not", { { "align_same_func_call_params", "true" } },
+                 "x;\no.foo(1, 22);\no.foo(333, 4);\n", member_calls,
+                 "x;\no.foo(1, 22);\no.foo(333, 4);\n" },
       AlignCase{ "default_span_3", { { "align_same_func_call_params", "true" } },
                  "x;\nfoo(1, 22);\n\nfoo(333, 4);\n", two_calls,
                  "x;\nfoo(1,   22);\n\nfoo(333, 4);\n" },
@@ -337,6 +361,16 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "pp_define_gap_3", { { "align_pp_define_span", "1" }, { "align_pp_define_gap", "3" } },
                  "#define A 1\n#define LONGER 2\n", {},
                  "#define A        1\n#define LONGER   2\n" },
+      // a macro continued with a backslash counts as one line
+      AlignCase{ "pp_define_continued_macro_is_one_line", { { "align_pp_define_span", "1" } },
+                 "#define A 1 \\\n+ 2\n#define LONGER 2\n", {},
+                 "#define A      1 \\\n\t+ 2\n#define LONGER 2\n" },
+      AlignCase{ "pp_define_empty_body_span_1", { { "align_pp_define_span", "1" } },
+                 "#define A 1\n#define X\n#define LONGER 2\n", {},
+                 "#define A 1\n#define X\n#define LONGER 2\n" },
+      AlignCase{ "pp_define_empty_body_span_2", { { "align_pp_define_span", "2" } },
+                 "#define A 1\n#define X\n#define LONGER 2\n", {},
+                 "#define A      1\n#define X\n#define LONGER 2\n" },
       AlignCase{ "pp_define_together_false", { { "align_pp_define_span", "1" }, { "align_pp_define_together", "false" } },
                  "#define F(x) x\n#define LONGER_NAME 2\n", {},
                  "#define F(x) x\n#define LONGER_NAME 2\n" },

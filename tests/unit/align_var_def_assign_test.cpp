@@ -175,6 +175,11 @@ const std::vector<Mark> class_marks =
 {
    { "{", 0, CT_NONE, NONE, CT_CLASS }, { "a", 0, CT_NONE, var_1st(), CT_NONE }, { "bb", 0, CT_NONE, var_1st(), CT_NONE },
 };
+const std::vector<Mark> struct_star_marks =
+{
+   { "{", 0, CT_NONE, NONE, CT_STRUCT }, { "*", 0, CT_PTR_TYPE, NONE, CT_NONE },
+   { "a", 0, CT_NONE, var_1st(), CT_NONE }, { "bb", 0, CT_NONE, var_1st(), CT_NONE },
+};
 const std::vector<Mark> struct_long_marks =
 {
    { "{", 0, CT_NONE, NONE, CT_STRUCT }, { "a", 0, CT_NONE, var_1st(), CT_NONE }, { "bb", 0, CT_NONE, var_1st(), CT_NONE },
@@ -198,6 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "struct_thresh_20", { { "align_var_struct_span", "1" }, { "align_var_struct_thresh", "20" } },
                  "struct S {\nint a;\nunsigned_long bb;\n};\n", struct_long_marks,
                  "struct S {\nint           a;\nunsigned_long bb;\n};\n" },
+      // in a struct body an included star begins the item: its blanks to the name stay
+      AlignCase{ "struct_star_include_keeps_blanks_after_star", { { "align_var_struct_span", "1" }, { "align_var_def_star_style", "1" } },
+                 "struct S {\nint *   a;\nlong bb;\n};\n", struct_star_marks,
+                 "struct S {\nint  *   a;\nlong bb;\n};\n" },
+      AlignCase{ "struct_star_ignore_packs_blanks_after_star", { { "align_var_struct_span", "1" }, { "align_var_def_star_style", "0" } },
+                 "struct S {\nint *   a;\nlong bb;\n};\n", struct_star_marks,
+                 "struct S {\nint * a;\nlong  bb;\n};\n" },
       AlignCase{ "class_span_1", { { "align_var_class_span", "1" } },
                  "class S {\nint a;\nlong bb;\n};\n", class_marks,
                  "class S {\nint  a;\nlong bb;\n};\n" },
@@ -299,6 +311,12 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "decl_func_1_keeps_proto_apart", { { "align_assign_span", "1" }, { "align_assign_decl_func", "1" } },
                  "void f(int a = 1);\nvoid gggggggg() = 0;\n", default_then_proto,
                  "void f(int a = 1);\nvoid gggggggg() = 0;\n" },
+      AlignCase{ "decl_func_1_plain_joins_definition", { { "align_assign_span", "1" }, { "align_assign_decl_func", "1" } },
+                 "int x = 1;\nyy = 2;\n", { { "x", 0, CT_NONE, PCF_VAR_DEF, CT_NONE } },
+                 "int x = 1;\nyy    = 2;\n" },
+      AlignCase{ "decl_func_0_plain_apart_from_definition", { { "align_assign_span", "1" }, { "align_assign_decl_func", "0" } },
+                 "int x = 1;\nyy = 2;\n", { { "x", 0, CT_NONE, PCF_VAR_DEF, CT_NONE } },
+                 "int x = 1;\nyy = 2;\n" },
       AlignCase{ "keep_extra_space_false", { { "align_assign_span", "1" }, { "align_keep_extra_space", "false" } },
                  "a    = 1;\nbb = 2;\n", {},
                  "a  = 1;\nbb = 2;\n" },
