@@ -235,6 +235,10 @@ TEST_F(TypeMarkingTest, Casts)
         {
            { "(", 0, CT_PAREN_OPEN, CT_C_CAST, NOF, NOF },
         } },
+      { "a word ending in _t before a negative number", LANG_C, "y = (foo_t) -1;\n",
+        {
+           { "(", 0, CT_PAREN_OPEN, CT_C_CAST, NOF, NOF },
+        } },
       { "upper case before plus and a number", LANG_C, "y = (FOO) + 1;\n",
         {
            { "(", 0, CT_PAREN_OPEN, CT_C_CAST, NOF, NOF },
@@ -266,6 +270,9 @@ TEST_F(TypeMarkingTest, Casts)
       { LANG_C,   "f(x);\n" },
       { LANG_C,   "y = (x);\n" },
       { LANG_C,   "y = g((x), 1);\n" },
+      { LANG_C,   "y = g((x));\n" },
+      { LANG_C,   "y = (FOO) - \"s\";\n" },
+      { LANG_C,   "y = (int)" },
       { LANG_C,   "y = (a b);\n" },
       { LANG_C,   "#if defined (X)\n#endif\n" },
       { LANG_CPP, "y = (List<int>)obj;\n" },
