@@ -257,6 +257,43 @@ TEST_F(ConstructMarkingTest, ConditionalDirectivesLinkToTheirIf)
 }
 
 
+TEST_F(ConstructMarkingTest, ConditionalDirectivesInADisabledRegionAreNotLinked)
+{
+   mark(LANG_C,
+        "#if A\n"
+        "/* *INDENT-OFF* */\n"
+        "#if B\n"
+        "#endif\n"
+        "/* *INDENT-ON* */\n"
+        "#endif\n");
+   chunk_t *if_a = find_chunk("if", 0);
+
+   ASSERT_NE(nullptr, if_a);
+   EXPECT_EQ(CT_PP_IF, if_a->type);
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      // the one directive word left after the region closes the outer #if
+      if (chunk_is_token(pc, CT_PP_ENDIF))
+      {
+         EXPECT_EQ(if_a, pc->parent);
+      }
+      else if (pc != if_a)
+      {
+         EXPECT_EQ(nullptr, pc->parent) << plain(pc);
+      }
+   }
+   const chunk_t *endif = chunk_get_tail();
+
+   while (endif != nullptr && !chunk_is_token(endif, CT_PP_ENDIF))
+   {
+      endif = chunk_get_prev(const_cast<chunk_t *>(endif));
+   }
+   ASSERT_NE(nullptr, endif);
+   EXPECT_EQ(if_a, endif->parent);
+}
+
+
 TEST_F(ConstructMarkingTest, ReturnParensFollowTheOption)
 {
    struct ret_case_t
