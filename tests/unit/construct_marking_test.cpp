@@ -374,6 +374,12 @@ TEST_F(ConstructMarkingTest, DirectivesSqlAndAssignmentTargets)
       { LANG_C,   "#define NEG -1\n",             "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
       { LANG_C,   "#if X == -1\n#endif\n",        "X",  0, CT_WORD,     ANY,     PCF_EXPR_START },
       { LANG_C,   "#if X == -1\n#endif\n",        "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
+      // a body continued over lines, an #elif body, and the start after '('
+      { LANG_C,   "#define NEG \\\n -1\n",          "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
+      { LANG_C,   "#if A\n#elif X == -1\n#endif\n", "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
+      { LANG_C,   "#if A\n#elif X == -1\n#endif\n", "X",  0, CT_WORD,     ANY,     PCF_EXPR_START },
+      { LANG_C,   "#define M(x) (-x)\n",           "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
+      { LANG_C,   "void f() { x.y = 1; }\n",      "y",  0, ANY,         ANY,     PCF_LVALUE },
       { LANG_C,   "void f() { a = b = c; }\n",    "a",  0, CT_WORD,     ANY,     PCF_LVALUE },
       { LANG_C,   "void f() { a = b = c; }\n",    "b",  0, CT_WORD,     ANY,     PCF_LVALUE },
       { LANG_C,   "void f() { *p = 5; }\n",       "p",  0, CT_WORD,     ANY,     PCF_LVALUE },
