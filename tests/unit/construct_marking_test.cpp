@@ -584,6 +584,11 @@ TEST_F(ConstructMarkingTest, CSharpJavaAndWraps)
       { LANG_CS,   "class C { public int Count { get; set; } }\n", "int",   0, CT_TYPE,        CT_CS_PROPERTY, NO_FLAGS },
       { LANG_CS,   "class C { public int Count { get; set; } }\n", "public", 0, CT_QUALIFIER,  CT_CS_PROPERTY, NO_FLAGS },
       { LANG_CS,   "class C { public int this[int i] { get { return a[i]; } } }\n", "this", 0, CT_CS_PROPERTY, ANY, NO_FLAGS },
+      { LANG_CS,   "class C { public int Count { get; set; } }\n", "{", 1, CT_BRACE_OPEN,  CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { public int Count { get; set; } }\n", "}", 0, CT_BRACE_CLOSE, CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { public int this[int i] { get { return a[i]; } } }\n", "int", 0, CT_TYPE, CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { public int this[int i] { get { return a[i]; } } }\n", "[",   0, ANY,     CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { void f() { int[,,] cube; } }\n", "]",   0, CT_SQUARE_CLOSE, CT_TYPE,       NO_FLAGS },
       { LANG_CS,   "class C { void f() { int[,,] cube; } }\n", ",",   1, CT_COMMA,        CT_TYPE,       NO_FLAGS },
       { LANG_CS,   "class C { void f() { int[,,] cube; } }\n", "[",   0, CT_SQUARE_OPEN,  CT_TYPE,       NO_FLAGS },
       { LANG_JAVA, "class A { void f() { assert x > 0 : (a ? b : c); } }\n", ":", 1, CT_COND_COLON, ANY, NO_FLAGS },
@@ -635,6 +640,17 @@ TEST_F(ConstructMarkingTest, WrapMacrosFold)
    EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("(")->parent_type));
    EXPECT_STREQ("PROTO_WRAP", get_token_name(find_chunk("(", 1)->parent_type));
    EXPECT_STREQ("PROTO_WRAP", get_token_name(find_chunk(")")->parent_type));
+
+   // the return type before the wrap, and a parameter list without its own parens
+   mark(LANG_C, "static int PWRAP(f, int a);\n");
+   EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("PWRAP")->type));
+   EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("int")->parent_type));
+   EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("static")->parent_type));
+   EXPECT_STREQ("WORD", get_token_name(find_chunk("f")->type));
+
+   // the inner int of an indexer is no part of the property's type
+   mark(LANG_CS, "class C { public int this[int i] { get; } }\n");
+   EXPECT_NE(CT_CS_PROPERTY, find_chunk("int", 1)->parent_type);
 
    mark(LANG_C, "PWRAP(f, (int a)) { }\n");
    EXPECT_STREQ("FUNC_DEF", get_token_name(find_chunk("PWRAP")->type));
