@@ -482,6 +482,8 @@ TEST_F(ConstructMarkingTest, ObjectiveC)
       { LANG_OC, "@interface Foo (Cat) <P>\n- (void)x;\n@end\n", "<", 0, CT_ANGLE_OPEN, CT_OC_PROTO_LIST, NO_FLAGS },
       { LANG_OC, "@interface Foo (Cat) <P>\n- (void)x;\n@end\n", "-", 0, CT_OC_SCOPE,   ANY,              PCF_STMT_START },
       { LANG_OC, "@interface Foo\n- (void)x:(int)a;\n@end\n",    ":", 0, CT_OC_COLON,   ANY,              NO_FLAGS },
+      // an argument without type parens ends the header's walk after its colon
+      { LANG_OC, "@interface A\n- (void)foo:bar;\n@end\n", ":", 0, CT_OC_COLON, CT_OC_MSG_SPEC, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", "iOS", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   2, CT_SPAREN_CLOSE,       ANY, NO_FLAGS },
@@ -489,6 +491,15 @@ TEST_F(ConstructMarkingTest, ObjectiveC)
       { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", "*", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", ")", 1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
    });
+}
+
+
+TEST_F(ConstructMarkingTest, UntypedMethodArgumentIsNoVariable)
+{
+   mark(LANG_OC, "@interface A\n- (void)foo:bar;\n@end\n");
+   ASSERT_NE(nullptr, find_chunk("bar"));
+   EXPECT_FALSE(find_chunk("bar")->flags.test(PCF_VAR_DEF));
+   EXPECT_NE(CT_OC_MSG_SPEC, find_chunk(";")->parent_type);
 }
 
 
