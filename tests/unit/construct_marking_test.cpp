@@ -169,6 +169,10 @@ TEST_F(ConstructMarkingTest, ColonKinds)
       { LANG_C,    "struct S { int a : 3, b : 4; };\n",      ":",   1, CT_BIT_COLON,     ANY,     NO_FLAGS },
       { LANG_C,    "struct S { int : 4; };\n",               ":",   0, CT_BIT_COLON,     ANY,     NO_FLAGS },
       { LANG_CPP,  "void f() { for (auto x : v) g(x); }\n",  ":",   0, CT_FOR_COLON,     ANY,     NO_FLAGS },
+      { LANG_D,    "int[string] aa = [\"a\": 1];\n",       ":",   0, CT_D_ARRAY_COLON, ANY,     NO_FLAGS },
+      { LANG_PAWN, "f()\n{\ndone:\n}\n",                     ":",   0, CT_LABEL_COLON,   ANY,     NO_FLAGS },
+      // a colon after a word inside a call's arguments
+      { LANG_C,    "void f() { g(a : b); }\n",              ":",   0, CT_LABEL_COLON,   ANY,     NO_FLAGS },
       { LANG_OC,   "id d = @{@\"k\": v};\n",                 ":",   0, CT_OC_DICT_COLON, ANY,     NO_FLAGS },
       { LANG_CPP,  "Foo::Foo() : a(1) {}\n",                 ":",   0, CT_CONSTR_COLON,  ANY,     NO_FLAGS },
       { LANG_OC,   "void f() { [obj set:(c ? a : b)]; }\n",  ":",   0, CT_OC_COLON,      ANY,     NO_FLAGS },
