@@ -169,6 +169,10 @@ TEST_F(ConstructMarkingTest, ColonKinds)
       { LANG_C,    "struct S { int a : 3, b : 4; };\n",      ":",   1, CT_BIT_COLON,     ANY,     NO_FLAGS },
       { LANG_C,    "struct S { int : 4; };\n",               ":",   0, CT_BIT_COLON,     ANY,     NO_FLAGS },
       { LANG_CPP,  "void f() { for (auto x : v) g(x); }\n",  ":",   0, CT_FOR_COLON,     ANY,     NO_FLAGS },
+      { LANG_D,    "int[string] aa = [\"a\": 1];\n",       ":",   0, CT_D_ARRAY_COLON, ANY,     NO_FLAGS },
+      { LANG_PAWN, "f()\n{\ndone:\n}\n",                     ":",   0, CT_LABEL_COLON,   ANY,     NO_FLAGS },
+      // a colon after a word inside a call's arguments
+      { LANG_C,    "void f() { g(a : b); }\n",              ":",   0, CT_LABEL_COLON,   ANY,     NO_FLAGS },
       { LANG_OC,   "id d = @{@\"k\": v};\n",                 ":",   0, CT_OC_DICT_COLON, ANY,     NO_FLAGS },
       { LANG_CPP,  "Foo::Foo() : a(1) {}\n",                 ":",   0, CT_CONSTR_COLON,  ANY,     NO_FLAGS },
       { LANG_OC,   "void f() { [obj set:(c ? a : b)]; }\n",  ":",   0, CT_OC_COLON,      ANY,     NO_FLAGS },
@@ -257,6 +261,43 @@ TEST_F(ConstructMarkingTest, ConditionalDirectivesLinkToTheirIf)
 }
 
 
+TEST_F(ConstructMarkingTest, ConditionalDirectivesInADisabledRegionAreNotLinked)
+{
+   mark(LANG_C,
+        "#if A\n"
+        "/* *INDENT-OFF* */\n"
+        "#if B\n"
+        "#endif\n"
+        "/* *INDENT-ON* */\n"
+        "#endif\n");
+   chunk_t *if_a = find_chunk("if", 0);
+
+   ASSERT_NE(nullptr, if_a);
+   EXPECT_EQ(CT_PP_IF, if_a->type);
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      // the one directive word left after the region closes the outer #if
+      if (chunk_is_token(pc, CT_PP_ENDIF))
+      {
+         EXPECT_EQ(if_a, pc->parent);
+      }
+      else if (pc != if_a)
+      {
+         EXPECT_EQ(nullptr, pc->parent) << plain(pc);
+      }
+   }
+   const chunk_t *endif = chunk_get_tail();
+
+   while (endif != nullptr && !chunk_is_token(endif, CT_PP_ENDIF))
+   {
+      endif = chunk_get_prev(const_cast<chunk_t *>(endif));
+   }
+   ASSERT_NE(nullptr, endif);
+   EXPECT_EQ(if_a, endif->parent);
+}
+
+
 TEST_F(ConstructMarkingTest, ReturnParensFollowTheOption)
 {
    struct ret_case_t
@@ -337,6 +378,12 @@ TEST_F(ConstructMarkingTest, DirectivesSqlAndAssignmentTargets)
       { LANG_C,   "#define NEG -1\n",             "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
       { LANG_C,   "#if X == -1\n#endif\n",        "X",  0, CT_WORD,     ANY,     PCF_EXPR_START },
       { LANG_C,   "#if X == -1\n#endif\n",        "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
+      // a body continued over lines, an #elif body, and the start after '('
+      { LANG_C,   "#define NEG \\\n -1\n",          "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
+      { LANG_C,   "#if A\n#elif X == -1\n#endif\n", "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
+      { LANG_C,   "#if A\n#elif X == -1\n#endif\n", "X",  0, CT_WORD,     ANY,     PCF_EXPR_START },
+      { LANG_C,   "#define M(x) (-x)\n",           "-",  0, CT_NEG,      ANY,     PCF_EXPR_START },
+      { LANG_C,   "void f() { x.y = 1; }\n",      "y",  0, ANY,         ANY,     PCF_LVALUE },
       { LANG_C,   "void f() { a = b = c; }\n",    "a",  0, CT_WORD,     ANY,     PCF_LVALUE },
       { LANG_C,   "void f() { a = b = c; }\n",    "b",  0, CT_WORD,     ANY,     PCF_LVALUE },
       { LANG_C,   "void f() { *p = 5; }\n",       "p",  0, CT_WORD,     ANY,     PCF_LVALUE },
@@ -439,6 +486,8 @@ TEST_F(ConstructMarkingTest, ObjectiveC)
       { LANG_OC, "@interface Foo (Cat) <P>\n- (void)x;\n@end\n", "<", 0, CT_ANGLE_OPEN, CT_OC_PROTO_LIST, NO_FLAGS },
       { LANG_OC, "@interface Foo (Cat) <P>\n- (void)x;\n@end\n", "-", 0, CT_OC_SCOPE,   ANY,              PCF_STMT_START },
       { LANG_OC, "@interface Foo\n- (void)x:(int)a;\n@end\n",    ":", 0, CT_OC_COLON,   ANY,              NO_FLAGS },
+      // an argument without type parens ends the header's walk after its colon
+      { LANG_OC, "@interface A\n- (void)foo:bar;\n@end\n", ":", 0, CT_OC_COLON, CT_OC_MSG_SPEC, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", "iOS", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   2, CT_SPAREN_CLOSE,       ANY, NO_FLAGS },
@@ -446,6 +495,15 @@ TEST_F(ConstructMarkingTest, ObjectiveC)
       { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", "*", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10,\n *)) { } }\n", ")", 1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
    });
+}
+
+
+TEST_F(ConstructMarkingTest, UntypedMethodArgumentIsNoVariable)
+{
+   mark(LANG_OC, "@interface A\n- (void)foo:bar;\n@end\n");
+   ASSERT_NE(nullptr, find_chunk("bar"));
+   EXPECT_FALSE(find_chunk("bar")->flags.test(PCF_VAR_DEF));
+   EXPECT_NE(CT_OC_MSG_SPEC, find_chunk(";")->parent_type);
 }
 
 
@@ -541,6 +599,11 @@ TEST_F(ConstructMarkingTest, CSharpJavaAndWraps)
       { LANG_CS,   "class C { public int Count { get; set; } }\n", "int",   0, CT_TYPE,        CT_CS_PROPERTY, NO_FLAGS },
       { LANG_CS,   "class C { public int Count { get; set; } }\n", "public", 0, CT_QUALIFIER,  CT_CS_PROPERTY, NO_FLAGS },
       { LANG_CS,   "class C { public int this[int i] { get { return a[i]; } } }\n", "this", 0, CT_CS_PROPERTY, ANY, NO_FLAGS },
+      { LANG_CS,   "class C { public int Count { get; set; } }\n", "{", 1, CT_BRACE_OPEN,  CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { public int Count { get; set; } }\n", "}", 0, CT_BRACE_CLOSE, CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { public int this[int i] { get { return a[i]; } } }\n", "int", 0, CT_TYPE, CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { public int this[int i] { get { return a[i]; } } }\n", "[",   0, ANY,     CT_CS_PROPERTY, NO_FLAGS },
+      { LANG_CS,   "class C { void f() { int[,,] cube; } }\n", "]",   0, CT_SQUARE_CLOSE, CT_TYPE,       NO_FLAGS },
       { LANG_CS,   "class C { void f() { int[,,] cube; } }\n", ",",   1, CT_COMMA,        CT_TYPE,       NO_FLAGS },
       { LANG_CS,   "class C { void f() { int[,,] cube; } }\n", "[",   0, CT_SQUARE_OPEN,  CT_TYPE,       NO_FLAGS },
       { LANG_JAVA, "class A { void f() { assert x > 0 : (a ? b : c); } }\n", ":", 1, CT_COND_COLON, ANY, NO_FLAGS },
@@ -592,6 +655,17 @@ TEST_F(ConstructMarkingTest, WrapMacrosFold)
    EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("(")->parent_type));
    EXPECT_STREQ("PROTO_WRAP", get_token_name(find_chunk("(", 1)->parent_type));
    EXPECT_STREQ("PROTO_WRAP", get_token_name(find_chunk(")")->parent_type));
+
+   // the return type before the wrap, and a parameter list without its own parens
+   mark(LANG_C, "static int PWRAP(f, int a);\n");
+   EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("PWRAP")->type));
+   EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("int")->parent_type));
+   EXPECT_STREQ("FUNC_PROTO", get_token_name(find_chunk("static")->parent_type));
+   EXPECT_STREQ("WORD", get_token_name(find_chunk("f")->type));
+
+   // the inner int of an indexer is no part of the property's type
+   mark(LANG_CS, "class C { public int this[int i] { get; } }\n");
+   EXPECT_NE(CT_CS_PROPERTY, find_chunk("int", 1)->parent_type);
 
    mark(LANG_C, "PWRAP(f, (int a)) { }\n");
    EXPECT_STREQ("FUNC_DEF", get_token_name(find_chunk("PWRAP")->type));
