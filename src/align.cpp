@@ -30,7 +30,7 @@ using namespace quorvel;
 constexpr log_sev_t LCURRENT = LALIGN;
 
 
-void align_all()
+void align_all(bool has_oc_messages)
 {
    LOG_FUNC_ENTRY();
 
@@ -55,7 +55,8 @@ void align_all()
    }
    log_rule_B("align_oc_msg_colon_span");
 
-   if (options::align_oc_msg_colon_span() != 0)
+   if (  options::align_oc_msg_colon_span() != 0
+      && has_oc_messages)
    {
       align_oc_msg_colons();
    }
@@ -95,7 +96,8 @@ void align_all()
    }
    log_rule_B("align_oc_msg_spec_span");
 
-   if (options::align_oc_msg_spec_span() != 0)
+   if (  options::align_oc_msg_spec_span() != 0
+      && has_oc_messages)
    {
       align_oc_msg_spec(options::align_oc_msg_spec_span());
    }

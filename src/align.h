@@ -8,7 +8,11 @@
 #include "quorvel_types.h"
 
 
-//! Runs every aligner.
-void align_all();
+/**
+ * Runs every aligner. has_oc_messages false says the file holds no
+ * Objective-C message send or specification, so their aligners have
+ * nothing to find.
+ */
+void align_all(bool has_oc_messages = true);
 
 #endif /* QUORVEL_ALIGN_H_INCLUDED */

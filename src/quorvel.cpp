@@ -1210,9 +1210,24 @@ void width_loop()
    bool first = true;
    int  old_changes;
 
+   // Only the marking creates message sends and specifications: whether
+   // the file holds any is known once for all passes of the loop.
+   bool has_oc_messages = false;
+
+   if (  options::align_oc_msg_colon_span() != 0
+      || options::align_oc_msg_spec_span() != 0)
+   {
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr && !has_oc_messages; pc = chunk_get_next(pc))
+      {
+         has_oc_messages = (  pc->type == CT_OC_MSG_SPEC
+                           || (  pc->type == CT_SQUARE_OPEN
+                              && pc->parent_type == CT_OC_MSG));
+      }
+   }
+
    do
    {
-      align_all();
+      align_all(has_oc_messages);
       indent_text();
       old_changes = cpd.changes;
 
