@@ -1436,6 +1436,21 @@ struct LayoutCase
 
 const LayoutCase layout_cases[] =
 {
+   { "a lambda that starts a line inside a call indents its body from the argument column", binding::LANGUAGE_CPP, { "indent_cpp_lambda_body=true" },
+        "void f()\n"
+        "{\n"
+        "foo(1,\n"
+        "[](int a) {\n"
+        "return a;\n"
+        "});\n"
+        "}\n",
+        "void f()\n"
+        "{\n"
+        "    foo(1,\n"
+        "        [](int a) {\n"
+        "            return a;\n"
+        "        });\n"
+        "}\n" },
    { "a class head inside a namespace closes only its own level", binding::LANGUAGE_CPP, { "indent_continue_class_head=4", "indent_namespace=true", "indent_class=true" },
         "namespace n\n"
         "{\n"
