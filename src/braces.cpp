@@ -20,8 +20,10 @@
 #include "options.h"
 #include "quorvel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -809,9 +811,87 @@ static void convert_vbrace(chunk_t *vbr)
 
 
 //! The addition walk: every qualifying virtual pair becomes real.
+//! Whether close can end the virtual-brace body that vbo opens: same brace level, parent and directive state.
+static bool ends_vbrace_body(chunk_t *vbo, chunk_t *close)
+{
+   return(  chunk_is_token(close, CT_VBRACE_CLOSE)
+         && close->brace_level == vbo->brace_level
+         && get_chunk_parent_type(close) == get_chunk_parent_type(vbo)
+         && close->flags.test(PCF_IN_PREPROC) == vbo->flags.test(PCF_IN_PREPROC));
+}
+
+
+/**
+ * For every virtual opening brace the first virtual closing brace after it
+ * that ends its body, found in one walk so that a deep nest of bodies is
+ * not rescanned from each opening. A body opened inside a directive ends
+ * inside that directive or not at all.
+ */
+static std::unordered_map<const chunk_t *, chunk_t *> collect_vbrace_closes()
+{
+   std::unordered_map<const chunk_t *, chunk_t *> table;
+   std::vector<std::vector<chunk_t *> >           waiting;       // by brace level
+   std::vector<chunk_t *>                         in_directive;  // opened in the current directive
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (  !in_directive.empty()
+         && !pc->flags.test(PCF_IN_PREPROC))
+      {
+         // bodies opened inside a directive end with it or not at all
+         for (chunk_t *vbo : in_directive)
+         {
+            std::vector<chunk_t *> &level = waiting[vbo->brace_level];
+
+            level.erase(std::remove(level.begin(), level.end(), vbo), level.end());
+         }
+         in_directive.clear();
+      }
+
+      if (  !chunk_is_token(pc, CT_VBRACE_OPEN)
+         && !chunk_is_token(pc, CT_VBRACE_CLOSE))
+      {
+         continue;
+      }
+
+      if (pc->brace_level >= waiting.size())
+      {
+         waiting.resize(pc->brace_level + 1);
+      }
+      std::vector<chunk_t *> &level = waiting[pc->brace_level];
+
+      if (chunk_is_token(pc, CT_VBRACE_OPEN))
+      {
+         level.push_back(pc);
+
+         if (pc->flags.test(PCF_IN_PREPROC))
+         {
+            in_directive.push_back(pc);
+         }
+         continue;
+      }
+      auto ended = std::remove_if(level.begin(), level.end(),
+                                  [&](chunk_t *vbo)
+      {
+         if (!ends_vbrace_body(vbo, pc))
+         {
+            return(false);
+         }
+         table.emplace(vbo, pc);
+         return(true);
+      });
+
+      level.erase(ended, level.end());
+   }
+   return(table);
+}
+
+
 static void convert_vbrace_to_brace()
 {
    LOG_FUNC_ENTRY();
+
+   const auto closes = collect_vbrace_closes();
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
@@ -868,24 +948,30 @@ static void convert_vbrace_to_brace()
       {
          continue;
       }
-      const bool in_preproc = pc->flags.test(PCF_IN_PREPROC);
-      chunk_t    *vbc       = nullptr;
+      const auto found = closes.find(pc);
+      chunk_t    *vbc  = (found != closes.end()) ? found->second : nullptr;
 
-      for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
+      if (  vbc != nullptr
+         && !ends_vbrace_body(pc, vbc))
       {
-         if (  in_preproc
-            && !tmp->flags.test(PCF_IN_PREPROC))
-         {
-            break;
-         }
+         // the close found first was taken by another body: look again
+         const bool in_preproc = pc->flags.test(PCF_IN_PREPROC);
 
-         if (  chunk_is_token(tmp, CT_VBRACE_CLOSE)
-            && tmp->brace_level == pc->brace_level
-            && get_chunk_parent_type(tmp) == parent
-            && tmp->flags.test(PCF_IN_PREPROC) == in_preproc)
+         vbc = nullptr;
+
+         for (chunk_t *tmp = chunk_get_next(pc); tmp != nullptr; tmp = chunk_get_next(tmp))
          {
-            vbc = tmp;
-            break;
+            if (  in_preproc
+               && !tmp->flags.test(PCF_IN_PREPROC))
+            {
+               break;
+            }
+
+            if (ends_vbrace_body(pc, tmp))
+            {
+               vbc = tmp;
+               break;
+            }
          }
       }
 

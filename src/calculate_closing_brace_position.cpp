@@ -10,9 +10,6 @@
 #include "logger.h"
 
 
-constexpr log_sev_t LCURRENT = LMCB;
-
-
 //! The position moved out of a directive line: after the newline that ends the directive.
 static chunk_t *after_directive(chunk_t *pc)
 {

@@ -1160,9 +1160,9 @@ bool mark_function_type(chunk_t *pc)
       goto nogo_exit;
    }
 
-   // the chunks before the declarator's '(' must be a type that opens a declaration
+   // the chunks before the declarator's '(' must be a type that opens a
+   // declaration: '(*fp)(x);' with nothing before it is a call
    if (  tmp != nullptr
-      && decl_prev(tmp) != nullptr
       && !chunk_ends_type(decl_prev(tmp)))
    {
       goto nogo_exit;

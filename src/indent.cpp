@@ -1993,6 +1993,21 @@ bool open_brace(IndentWalk &w)
               && !pc->flags.test(PCF_ONE_LINER))
       {
          w.top().indent = next->column;
+
+         // A brace that starts a line is placed only after this (at
+         // indent_column, with the rest of its line): take the column the
+         // token will have then, not the one it has now, or a second run
+         // indents the body differently.
+         if (  w.did_newline
+            && !w.brace_indent_on
+            && w.parent_token_indent == 0)
+         {
+            const long long moved = static_cast<long long>(w.indent_column)
+                                    - static_cast<long long>(pc->column);
+            const long long col   = static_cast<long long>(next->column) + moved;
+
+            w.top().indent = (col > 1) ? static_cast<std::size_t>(col) : 1;
+         }
       }
       w.top().indent_tmp = w.top().indent;
       w.top().open_line  = pc->orig_line;

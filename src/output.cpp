@@ -465,12 +465,19 @@ void output_chunk_text(chunk_t *pc)
    }
    else
    {
-      if (pc->column < cpd.column)
+      chunk_t *prev = chunk_get_prev(pc);
+
+      // After a multi-line comment the chunk's column cannot know where the
+      // comment's last line ends: the blank it had after the '*/' stays.
+      const std::size_t keep_gap = (  chunk_is_token(prev, CT_COMMENT_MULTI)
+                                   && prev->nl_count != 0
+                                   && pc->orig_col > prev->orig_col_end) ? 1 : 0;
+
+      if (pc->column < cpd.column + keep_gap)
       {
          // The text written so far reaches past where this chunk was to begin.
-         reindent_line(pc, cpd.column);
+         reindent_line(pc, cpd.column + keep_gap);
       }
-      chunk_t *prev = chunk_get_prev(pc);
 
       allow_tabs = (  options::align_with_tabs()
                    && pc->flags.test(PCF_WAS_ALIGNED)

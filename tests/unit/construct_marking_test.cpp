@@ -428,6 +428,17 @@ TEST_F(ConstructMarkingTest, ObjectiveC)
       { LANG_OC, "void (^handler)(int);\n", "handler", 0, CT_FUNC_VAR,     ANY,           NO_FLAGS },
       { LANG_OC, "void (^handler)(int);\n", "(",       0, CT_TPAREN_OPEN,  CT_FUNC_VAR,   NO_FLAGS },
       { LANG_OC, "void (^handler)(int);\n", "(",       1, CT_FPAREN_OPEN,  CT_FUNC_PROTO, NO_FLAGS },
+      // a block literal in parens, closed or not, and a caret whose scan meets a lone '<'
+      { LANG_OC, "void f() { g((^{ h(); })); }\n", "^", 0, CT_OC_BLOCK_CARET, CT_OC_BLOCK_EXPR, NO_FLAGS },
+      { LANG_OC, "void f() { g((^{ h(); })); }\n", "{", 1, CT_BRACE_OPEN,     CT_OC_BLOCK_EXPR, NO_FLAGS },
+      { LANG_OC, "x = (^{ h(); };\n",              "^", 0, CT_OC_BLOCK_CARET, CT_OC_BLOCK_EXPR, NO_FLAGS },
+      { LANG_OC, "void f() { x = ^ a < b { }; }\n",  "^", 0, CT_CARET,          ANY,              NO_FLAGS },
+      { LANG_OC, "void f() { x = ^ a < b > { }; }\n", "^", 0, CT_OC_BLOCK_CARET, CT_OC_BLOCK_EXPR, NO_FLAGS },
+      { LANG_OC, "void f() { x = ^ a < b > { }; }\n", "<", 0, CT_ANGLE_OPEN,     CT_OC_BLOCK_EXPR, PCF_OC_RTYPE },
+      // method scopes inside a class body, a category's colon-free header
+      { LANG_OC, "@interface Foo (Cat) <P>\n- (void)x;\n@end\n", "<", 0, CT_ANGLE_OPEN, CT_OC_PROTO_LIST, NO_FLAGS },
+      { LANG_OC, "@interface Foo (Cat) <P>\n- (void)x;\n@end\n", "-", 0, CT_OC_SCOPE,   ANY,              PCF_STMT_START },
+      { LANG_OC, "@interface Foo\n- (void)x:(int)a;\n@end\n",    ":", 0, CT_OC_COLON,   ANY,              NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", "iOS", 0, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   1, CT_OC_AVAILABLE_VALUE, ANY, NO_FLAGS },
       { LANG_OC, "void f() { if (@available(iOS 10, *)) { } }\n", ")",   2, CT_SPAREN_CLOSE,       ANY, NO_FLAGS },

@@ -69,6 +69,11 @@ TEST_F(TypeMarkingTest, FunctionTypesAndPointers)
            { "pp", 0, CT_NONE, CT_NONE, NOF, NOF },
            { "(", 0, CT_NONE, CT_NONE, NOF, NOF },
         } },
+      { "a dereferenced pointer called with nothing before it", LANG_C, "(*fp)(x);\n",
+        {
+           { "fp", 0, CT_WORD, CT_NONE, NOF, VBOTH },
+           { "(", 1, CT_FPAREN_OPEN, CT_FUNC_CALL, NOF, NOF },
+        } },
       { "a call of what a call answers", LANG_C, "void f(void) { (get_handler())(x); }\n",
         {
            { "(", 3, CT_FPAREN_OPEN, CT_FUNC_CALL, NOF, NOF },

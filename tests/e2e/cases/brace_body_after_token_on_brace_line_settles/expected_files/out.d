@@ -1,0 +1,10 @@
+void f()
+{
+	static foreach (A; L)
+	{{
+		 static foreach (B; M)
+		 {{
+			  x;
+		  }}
+	 }}
+}
