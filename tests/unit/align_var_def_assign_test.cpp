@@ -293,6 +293,13 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "enum_equ_span_0", { { "align_assign_span", "1" }, { "align_enum_equ_span", "0" } },
                  "enum E {\nA = 1,\nBBB = 2\n};\n", enum_marks,
                  "enum E {\nA = 1,\nBBB = 2\n};\n" },
+      // with only the enum span set the top level runs with span 0: no group, but packed
+      AlignCase{ "enum_span_only_packs_top_level", { { "align_assign_span", "0" }, { "align_enum_equ_span", "1" } },
+                 "a    = 1;\nbb = 2;\n", {},
+                 "a = 1;\nbb = 2;\n" },
+      AlignCase{ "no_span_leaves_top_level", { { "align_assign_span", "0" }, { "align_enum_equ_span", "0" } },
+                 "a    = 1;\nbb = 2;\n", {},
+                 "a    = 1;\nbb = 2;\n" },
       AlignCase{ "enum_equ_thresh_2", { { "align_enum_equ_span", "1" }, { "align_enum_equ_thresh", "2" } },
                  "enum E {\nA = 1,\nBBBBBB = 2\n};\n", enum_marks,
                  "enum E {\nA = 1,\nBBBBBB = 2\n};\n" },
