@@ -430,10 +430,37 @@ void split_fcn_params(chunk_t *start)
          {
             last_col = static_cast<long long>(pc->column);
          }
-         const long long end = static_cast<long long>(pc->column + pc->len());
+         // A chunk whose text holds a line break (a multi-line string or
+         // comment) ends on a later line: measuring it by its column and
+         // length would run the width back below zero at the next chunk.
+         // The width restarts after its last break, as at a newline.
+         const std::size_t len = pc->len();
+         std::size_t       brk = len;
 
-         cur_width += end - last_col;
-         last_col   = end;
+         for (std::size_t i = len; i > 0; --i)
+         {
+            if (  pc->str[i - 1] == '\n'
+               || pc->str[i - 1] == '\r')
+            {
+               brk = i - 1;
+               break;
+            }
+         }
+
+         if (brk < len)
+         {
+            const auto tail = static_cast<long long>(len - brk - 1);
+
+            cur_width = tail;
+            last_col  = 1 + tail;
+         }
+         else
+         {
+            const long long end = static_cast<long long>(pc->column + len);
+
+            cur_width += end - last_col;
+            last_col   = end;
+         }
 
          if (  pc->type == CT_COMMA
             || pc->type == CT_FPAREN_CLOSE)
