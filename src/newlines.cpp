@@ -6040,3 +6040,56 @@ void newlines_eat_start_end()
    log_rule_B("nl_end_of_file_min");
    eat_file_edge(chunk_get_tail(), false, options::nl_end_of_file(), options::nl_end_of_file_min());
 }
+
+
+void newlines_positions(bool class_colons, bool constr_colons)
+{
+   LOG_FUNC_ENTRY();
+
+   if (options::pos_bool() != TP_IGNORE)
+   {
+      newlines_chunk_pos(CT_BOOL, options::pos_bool());
+   }
+
+   if (options::pos_compare() != TP_IGNORE)
+   {
+      newlines_chunk_pos(CT_COMPARE, options::pos_compare());
+   }
+
+   if (options::pos_conditional() != TP_IGNORE)
+   {
+      newlines_chunk_pos(CT_COND_COLON, options::pos_conditional());
+      newlines_chunk_pos(CT_QUESTION, options::pos_conditional());
+   }
+
+   if (  options::pos_comma() != TP_IGNORE
+      || options::pos_enum_comma() != TP_IGNORE)
+   {
+      newlines_chunk_pos(CT_COMMA, options::pos_comma());
+   }
+
+   if (options::pos_assign() != TP_IGNORE)
+   {
+      newlines_chunk_pos(CT_ASSIGN, options::pos_assign());
+   }
+
+   if (options::pos_arith() != TP_IGNORE)
+   {
+      newlines_chunk_pos(CT_ARITH, options::pos_arith());
+      newlines_chunk_pos(CT_CARET, options::pos_arith());
+   }
+
+   if (options::pos_shift() != TP_IGNORE)
+   {
+      newlines_chunk_pos(CT_SHIFT, options::pos_shift());
+   }
+   if (class_colons)
+   {
+      newlines_class_colon_pos(CT_CLASS_COLON);
+   }
+
+   if (constr_colons)
+   {
+      newlines_class_colon_pos(CT_CONSTR_COLON);
+   }
+}

@@ -160,4 +160,11 @@ void newlines_sparens();
 void newlines_squeeze_ifdef();
 void newlines_squeeze_paren_close();
 
+/**
+ * Moves operators, commas and colons to the start or the end of their line
+ * for every position option that is not ignore, in the newline loop's order;
+ * the class and constructor colon passes only when asked for.
+ */
+void newlines_positions(bool class_colons = true, bool constr_colons = true);
+
 #endif /* QUORVEL_NEWLINES_H_INCLUDED */

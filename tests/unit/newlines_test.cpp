@@ -176,53 +176,6 @@ protected:
    }
 
 
-   //! The operator positions as the newline loop asks for them.
-   static void run_positions()
-   {
-      using quorvel::TP_IGNORE;
-
-      if (options::pos_bool() != TP_IGNORE)
-      {
-         newlines_chunk_pos(CT_BOOL, options::pos_bool());
-      }
-
-      if (options::pos_compare() != TP_IGNORE)
-      {
-         newlines_chunk_pos(CT_COMPARE, options::pos_compare());
-      }
-
-      if (options::pos_conditional() != TP_IGNORE)
-      {
-         newlines_chunk_pos(CT_COND_COLON, options::pos_conditional());
-         newlines_chunk_pos(CT_QUESTION, options::pos_conditional());
-      }
-
-      if (  options::pos_comma() != TP_IGNORE
-         || options::pos_enum_comma() != TP_IGNORE)
-      {
-         newlines_chunk_pos(CT_COMMA, options::pos_comma());
-      }
-
-      if (options::pos_assign() != TP_IGNORE)
-      {
-         newlines_chunk_pos(CT_ASSIGN, options::pos_assign());
-      }
-
-      if (options::pos_arith() != TP_IGNORE)
-      {
-         newlines_chunk_pos(CT_ARITH, options::pos_arith());
-         newlines_chunk_pos(CT_CARET, options::pos_arith());
-      }
-
-      if (options::pos_shift() != TP_IGNORE)
-      {
-         newlines_chunk_pos(CT_SHIFT, options::pos_shift());
-      }
-      newlines_class_colon_pos(CT_CLASS_COLON);
-      newlines_class_colon_pos(CT_CONSTR_COLON);
-   }
-
-
    //! The newline passes of this file as the newline loop runs them, until nothing changes (at most four times).
    static void run_loop()
    {
@@ -249,7 +202,7 @@ protected:
          {
             newline_after_label_colon();
          }
-         run_positions();
+         newlines_positions();
          newlines_cleanup_dup();
          first = false;
 
@@ -1025,7 +978,7 @@ protected:
       newlines_sparens();
       newlines_cleanup_braces(false);
       newlines_cleanup_angles();
-      run_positions();
+      newlines_positions();
       newlines_cleanup_dup();
 
       if (c.settles)
