@@ -10,7 +10,7 @@
 
 /**
  * Runs every aligner. has_oc_messages false says the file holds no
- * Objective-C message send or specification, so their aligners have
+ * Objective-C message send or message spec, so their aligners have
  * nothing to find.
  */
 void align_all(bool has_oc_messages = true);

@@ -5155,6 +5155,16 @@ static void newlines_if_for_while_switch_post_blank_lines(chunk_t *start, iarf_e
 }
 
 
+//! Blank lines before and after one control statement, each option named for the rule trace.
+static void control_blank_lines(chunk_t *pc, Option<iarf_e> &before, Option<iarf_e> &after)
+{
+   log_rule_B(before.name());
+   newlines_if_for_while_switch_pre_blank_lines(pc, before());
+   log_rule_B(after.name());
+   newlines_if_for_while_switch_post_blank_lines(pc, after());
+}
+
+
 //! The option of the blank lines before a function of type func_type, or null for another type.
 static Option<unsigned> *func_pre_blank_lines_option(c_token_t func_type)
 {
@@ -5682,45 +5692,27 @@ void newlines_insert_blank_lines()
       switch (pc->type)
       {
       case CT_IF:
-         log_rule_B("nl_before_if");
-         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_if());
-         log_rule_B("nl_after_if");
-         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_if());
+         control_blank_lines(pc, options::nl_before_if, options::nl_after_if);
          break;
 
       case CT_FOR:
-         log_rule_B("nl_before_for");
-         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_for());
-         log_rule_B("nl_after_for");
-         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_for());
+         control_blank_lines(pc, options::nl_before_for, options::nl_after_for);
          break;
 
       case CT_WHILE:
-         log_rule_B("nl_before_while");
-         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_while());
-         log_rule_B("nl_after_while");
-         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_while());
+         control_blank_lines(pc, options::nl_before_while, options::nl_after_while);
          break;
 
       case CT_SWITCH:
-         log_rule_B("nl_before_switch");
-         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_switch());
-         log_rule_B("nl_after_switch");
-         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_switch());
+         control_blank_lines(pc, options::nl_before_switch, options::nl_after_switch);
          break;
 
       case CT_SYNCHRONIZED:
-         log_rule_B("nl_before_synchronized");
-         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_synchronized());
-         log_rule_B("nl_after_synchronized");
-         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_synchronized());
+         control_blank_lines(pc, options::nl_before_synchronized, options::nl_after_synchronized);
          break;
 
       case CT_DO:
-         log_rule_B("nl_before_do");
-         newlines_if_for_while_switch_pre_blank_lines(pc, options::nl_before_do());
-         log_rule_B("nl_after_do");
-         newlines_if_for_while_switch_post_blank_lines(pc, options::nl_after_do());
+         control_blank_lines(pc, options::nl_before_do, options::nl_after_do);
          break;
 
       case CT_OC_INTF:

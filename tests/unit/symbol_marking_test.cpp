@@ -259,7 +259,7 @@ TEST_F(SymbolMarkingTest, FunctionsCallsAndTheirParens)
       { LANG_CPP, "void f() const = 0;\n",    "=",  0, CT_ASSIGN_FUNC_PROTO, ANY,      NO_FLAGS },
       { LANG_CPP, "void f() override = default;\n", "=", 0, CT_ASSIGN_FUNC_PROTO, ANY, NO_FLAGS },
       { LANG_CPP, "void f() noexcept = 0;\n", "=",  0, CT_ASSIGN,            ANY,      NO_FLAGS },
-      // an exception specification takes the parent of the parameter list
+      // a throw list (noexcept, throw(...)) takes the parent of the parameter list
       { LANG_CPP, "void f() throw(int);\n",   "throw", 0, CT_THROW,     CT_FUNC_PROTO, NO_FLAGS },
       { LANG_CPP, "void f() throw(int);\n",   "(",  1, CT_PAREN_OPEN,   CT_THROW,      NO_FLAGS },
       { LANG_CPP, "void f() throw(int);\n",   ")",  1, CT_PAREN_CLOSE,  CT_THROW,      NO_FLAGS },
