@@ -15,6 +15,7 @@
  * initialisers, all growing with the size.
  *
  *    quorvel_bench [--lines N] [--stage-lines M] [file.c ...]
+ *    quorvel_bench --stages-of file.c   (the time of every stage on one file)
  */
 #include "align_trailing_comments.h"
 #include "brace_cleanup.h"
@@ -207,14 +208,14 @@ constexpr std::size_t STAGE_COUNT = sizeof(stages) / sizeof(stages[0]);
 
 
 //! Runs every stage once over text and adds each one's seconds to times.
-void time_stages(const std::string &text, std::vector<double> &times)
+void time_stages(const std::string &text, std::vector<double> &times, size_t lang = LANG_CPP)
 {
    file_mem fm;
 
    fm.raw.assign(text.begin(), text.end());
    decode_unicode(fm.raw, fm.data, fm.enc, fm.bom);
    cpd.filename   = "stages";
-   cpd.lang_flags = LANG_CPP;
+   cpd.lang_flags = lang;
    cpd.bom        = fm.bom;
    cpd.enc        = fm.enc;
    s_stage_text   = &fm.data;
@@ -275,6 +276,24 @@ void stage_growth(std::size_t lines)
    }
 }
 
+
+//! Prints the seconds of every stage on one real file, read as C.
+void file_stages(const char *name, const std::string &text)
+{
+   std::vector<double> times(STAGE_COUNT, 0.0);
+
+   time_stages(text, times, LANG_C);
+   std::printf("\nstages of %s (read as C)\n", name);
+   double total = 0.0;
+
+   for (std::size_t idx = 0; idx < STAGE_COUNT; idx++)
+   {
+      std::printf("%-32s %10.1f ms\n", stages[idx].name, times[idx] * 1000.0);
+      total += times[idx];
+   }
+   std::printf("%-32s %10.1f ms\n", "all stages", total * 1000.0);
+}
+
 } // namespace
 
 
@@ -283,6 +302,7 @@ int main(int argc, char *argv[])
    std::size_t              lines       = 1000000;
    std::size_t              stage_lines = 2000;
    std::vector<const char *> files;
+   const char               *stage_file = nullptr;
 
    for (int idx = 1; idx < argc; idx++)
    {
@@ -295,6 +315,11 @@ int main(int argc, char *argv[])
               && idx + 1 < argc)
       {
          stage_lines = std::strtoul(argv[++idx], nullptr, 10);
+      }
+      else if (  std::strcmp(argv[idx], "--stages-of") == 0
+              && idx + 1 < argc)
+      {
+         stage_file = argv[++idx];
       }
       else
       {
@@ -311,6 +336,18 @@ int main(int argc, char *argv[])
 
    cpd.bout = &bout;
 
+   if (stage_file != nullptr)
+   {
+      std::string text;
+
+      if (!read_file(stage_file, text))
+      {
+         std::printf("%s: cannot read\n", stage_file);
+         return(1);
+      }
+      file_stages(stage_file, text);
+      return(0);
+   }
    run_one("generated", generate_source(lines));
 
    for (const char *name : files)
