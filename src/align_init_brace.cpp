@@ -290,6 +290,37 @@ chunk_t *skip_continuation_line(chunk_t *pc, std::size_t row_level)
 }
 
 
+/**
+ * A continuation line that a width split cut from a row keeps the padding
+ * an earlier placement gave its tokens as part of that row. It is no row
+ * of its own, so such a token goes back next to its left neighbour, where
+ * the spacing rules put it and where a second run finds it.
+ */
+void unpad_continuation_line(chunk_t *first)
+{
+   chunk_t *prev = first;
+
+   for (chunk_t *pc = chunk_get_next(first);
+        pc != nullptr && !chunk_is_newline(pc);
+        prev = pc, pc = chunk_get_next(pc))
+   {
+      if (!pc->flags.test(PCF_WAS_ALIGNED))
+      {
+         continue;
+      }
+      chunk_flags_clr(pc, PCF_WAS_ALIGNED);
+      const std::size_t col = prev->column + space_col_align(prev, pc);
+
+      if (pc->column > col)
+      {
+         LOG_FMT(LALBR, "%s(%d): '%s' on line %zu from column %zu to %zu\n",
+                 __func__, __LINE__, pc->text(), pc->orig_line, pc->column, col);
+         reindent_line(pc, col);
+      }
+   }
+}
+
+
 //! Fills the column table from every row of the initialiser start opens.
 void build_table(chunk_t *start, chunk_t *first)
 {
@@ -362,6 +393,7 @@ void place_rows(chunk_t *start, std::size_t row_level)
 
          if (after != pc)
          {
+            unpad_continuation_line(pc);
             pc = after;   // the line moves with the row above it
             continue;
          }
