@@ -91,6 +91,23 @@ private:
    int                    m_thresh;
    std::deque<AlignStack> m_default;
 };
+
+
+/**
+ * The line breaks between open and its closing bracket as the text stands
+ * now. A width split inside the brackets adds one that the input lines of
+ * the two brackets do not show, and a second run counts it.
+ */
+std::size_t line_breaks_between(const chunk_t *open, const chunk_t *close)
+{
+   std::size_t lines = 0;
+
+   for (const chunk_t *pc = open->next; pc != nullptr && pc != close; pc = pc->next)
+   {
+      lines += pc->nl_count;
+   }
+   return(lines);
+}
 } // namespace
 
 
@@ -130,7 +147,7 @@ chunk_t *align_assign(chunk_t *first, std::size_t span, std::size_t thresh, std:
             pc = nullptr;
             break;
          }
-         const std::size_t lines = (close->orig_line > pc->orig_line) ? close->orig_line - pc->orig_line : 0;
+         const std::size_t lines = line_breaks_between(pc, close);
 
          st.new_lines(lines, lines != 0);
 
