@@ -26,29 +26,6 @@ bool                   new_start_seen = false;
 std::size_t            kept_generation = 0;   // the list as the starts were kept
 
 
-} // namespace
-
-
-bool align_item_line_broken(const chunk_t *item)
-{
-   // When the item was added, nothing but pointer operators stood between
-   // the chunk in front of it and the item; a line break there came later.
-   const chunk_t *end = item->align.start;
-
-   for (const chunk_t *pc = item->align.ref; pc != end; pc = pc->next)
-   {
-      if (  pc == nullptr
-         || chunk_is_newline(pc))
-      {
-         return(true);
-      }
-   }
-   return(false);
-}
-
-
-namespace
-{
 //! Adds one item of a recorded group, unless a split has since cut its line.
 void add_recorded_item(AlignStack &as, chunk_t *item)
 {
@@ -59,7 +36,7 @@ void add_recorded_item(AlignStack &as, chunk_t *item)
       return;
    }
    chunk_flags_set(item, PCF_WAS_ALIGNED);
-   as.Add(item->align.start);
+   as.Add(item->align().start);
 }
 
 
@@ -69,13 +46,14 @@ void realign_group(chunk_t *pc)
    LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %zu\n",
            __func__, __LINE__, pc->text(), pc->orig_line);
 
-   AlignStack as;
+   // one stack serves every group: Start empties it
+   static AlignStack as;
 
    as.Start(100, 0);
-   as.m_right_align = pc->align.right_align;
-   as.m_star_style  = static_cast<AlignStack::StarStyle>(pc->align.star_style);
-   as.m_amp_style   = static_cast<AlignStack::StarStyle>(pc->align.amp_style);
-   as.m_gap         = static_cast<std::size_t>(static_cast<long long>(pc->align.gap));
+   as.m_right_align = pc->align().right_align;
+   as.m_star_style  = static_cast<AlignStack::StarStyle>(pc->align().star_style);
+   as.m_amp_style   = static_cast<AlignStack::StarStyle>(pc->align().amp_style);
+   as.m_gap         = static_cast<std::size_t>(static_cast<long long>(pc->align().gap));
 
    add_recorded_item(as, pc);
 
@@ -84,13 +62,13 @@ void realign_group(chunk_t *pc)
    chunk_t *slow = pc;
    bool    step  = false;
 
-   for (chunk_t *tmp = pc->align.next; tmp != nullptr && tmp != slow; tmp = tmp->align.next)
+   for (chunk_t *tmp = pc->align().next; tmp != nullptr && tmp != slow; tmp = tmp->align().next)
    {
       add_recorded_item(as, tmp);
 
       if (step)
       {
-         slow = slow->align.next;
+         slow = slow->align().next;
       }
       step = !step;
    }
@@ -100,10 +78,28 @@ void realign_group(chunk_t *pc)
 
 bool starts_group(const chunk_t *pc)
 {
-   return(  pc->align.next != nullptr
+   return(  pc->align().next != nullptr
          && pc->flags.test(PCF_ALIGN_START));
 }
 } // namespace
+
+
+bool align_item_line_broken(const chunk_t *item)
+{
+   // When the item was added, nothing but pointer operators stood between
+   // the chunk in front of it and the item; a line break there came later.
+   const chunk_t *end = item->align().start;
+
+   for (const chunk_t *pc = item->align().ref; pc != end; pc = pc->next)
+   {
+      if (  pc == nullptr
+         || chunk_is_newline(pc))
+      {
+         return(true);
+      }
+   }
+   return(false);
+}
 
 
 void quick_align_again_keep_starts()
@@ -160,7 +156,7 @@ void quick_align_again()
          kept_starts.push_back(pc);
       }
 
-      if (pc->align.next != nullptr)
+      if (pc->align().next != nullptr)
       {
          realign_group(pc);
       }
