@@ -300,8 +300,10 @@ void unpad_continuation_line(chunk_t *first)
 {
    chunk_t *prev = first;
 
+   // a token that holds a line break (a multi-line string or comment) ends
+   // the walk: what follows it is measured from its last line
    for (chunk_t *pc = chunk_get_next(first);
-        pc != nullptr && !chunk_is_newline(pc);
+        pc != nullptr && !chunk_is_newline(pc) && prev->nl_count == 0;
         prev = pc, pc = chunk_get_next(pc))
    {
       if (!pc->flags.test(PCF_WAS_ALIGNED))
