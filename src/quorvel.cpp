@@ -1079,6 +1079,50 @@ void stage_loop_limit_check()
 }
 
 
+// The loaded input is, besides the chunks, the largest memory of a run: its
+// bytes and its decoded code points each hold the whole file. The driver owns
+// its file_mem and lets each part go once its last reader is done: the code
+// points are the tokenizer's input only; the bytes serve the backup of an
+// input replaced in place and the comparisons of --check and --if-changed.
+
+//! Gives the memory of the decoded code points back (not only empties them).
+void release_text(std::deque<int> &text)
+{
+   std::deque<int>().swap(text);
+}
+
+
+//! Gives the memory of the input's bytes back.
+void release_bytes(file_mem &fm)
+{
+   std::vector<unsigned char>().swap(fm.raw);
+}
+
+
+/**
+ * Gives the input's bytes back unless the comparison with the produced
+ * output (--check, and --if-changed before it writes) still reads them.
+ * The backup of an input replaced in place must have been made already.
+ */
+void release_bytes_unless_compared(file_mem &fm)
+{
+   if (  !cpd.check
+      && !cpd.if_changed)
+   {
+      release_bytes(fm);
+   }
+}
+
+
+/**
+ * quorvel_file for an input the driver owns: its decoded text is released as
+ * soon as the tokenizer has made the chunks of it, because nothing later
+ * reads the text (the passes work on the chunks; the --check comparison and
+ * the backup use the bytes).
+ */
+bool format_owned_input(file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end);
+
+
 } // namespace
 
 
@@ -1797,7 +1841,9 @@ int quorvel_run(int argc, char *argv[])
          cpd.error_count++;
          return(1);
       }
+      release_bytes(fm);
       quorvel_start(fm.data);
+      release_text(fm.data);
       detect_options();
       quorvel_end();
 
@@ -1936,7 +1982,8 @@ int quorvel_run(int argc, char *argv[])
               static_cast<int>(fm.raw.size()), static_cast<int>(fm.data.size()),
               language_name_from_flags(cpd.lang_flags));
 
-      const bool formatted = quorvel_file(fm, out.fp, parsed_file);
+      release_bytes_unless_compared(fm);
+      const bool formatted = format_owned_input(fm, out.fp, parsed_file, false);
 
       s_redirected_stdout = nullptr;
       const bool written = close_output(out);
@@ -2371,7 +2418,7 @@ void do_source_file(const char *filename, const char *outname, const char *parse
 
    if (cpd.if_changed)
    {
-      const bool formatted = quorvel_file(fm, nullptr, parsed_file, true);
+      const bool formatted = format_owned_input(fm, nullptr, parsed_file, true);
 
       if (  !formatted
          || bout_content_matches(fm, false))
@@ -2448,7 +2495,8 @@ void do_source_file(const char *filename, const char *outname, const char *parse
    }
    else
    {
-      formatted = quorvel_file(fm, out.fp, parsed_file);
+      release_bytes_unless_compared(fm);
+      formatted = format_owned_input(fm, out.fp, parsed_file, false);
    }
    const bool written = close_output(out);
 
@@ -2875,7 +2923,14 @@ void quorvel_start(const std::deque<int> &data)
 }
 
 
-bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end)
+namespace
+{
+
+/**
+ * The formatting of quorvel_file. spent_text, when not null, is the decoded
+ * text of fm, given back once it is tokenized.
+ */
+bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, const char *parsed_file, bool defer_end)
 {
    const std::deque<int> &data = fm.data;
 
@@ -2945,6 +3000,10 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
    }
    quorvel_start(data);
 
+   if (spent_text != nullptr)
+   {
+      release_text(*spent_text);
+   }
    cpd.stage = qvl_stage_e::OTHER;
 
    if (!cpd.func_header.data.empty())
@@ -3058,6 +3117,20 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
       quorvel_end();
    }
    return(true);
+}
+
+
+bool format_owned_input(file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end)
+{
+   return(format_input(fm, &fm.data, pfout, parsed_file, defer_end));
+}
+
+} // namespace
+
+
+bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end)
+{
+   return(format_input(fm, nullptr, pfout, parsed_file, defer_end));
 }
 
 
