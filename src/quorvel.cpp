@@ -2226,6 +2226,16 @@ bool read_stdin(file_mem &fm)
    fm.data.clear();
    fm.enc = ENC_ASCII;
 
+   // Standard input redirected from a file says its size: the bytes then
+   // take their room at once instead of by doubling.
+   struct stat in_stat;
+
+   if (  fstat(fileno(stdin), &in_stat) == 0
+      && S_ISREG(in_stat.st_mode)
+      && in_stat.st_size > 0)
+   {
+      fm.raw.reserve(static_cast<std::size_t>(in_stat.st_size));
+   }
    std::uint8_t buf[4096];
    std::size_t  len;
 
@@ -2238,6 +2248,9 @@ bool read_stdin(file_mem &fm)
    {
       return(false);
    }
+   // From a pipe the size was not known: the room that the growth left
+   // over would be held as long as the bytes are (with --check, to the end).
+   fm.raw.shrink_to_fit();
    return(decode_unicode(fm.raw, fm.data, fm.enc, fm.bom));
 }
 
