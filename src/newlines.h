@@ -82,6 +82,20 @@ void newline_iarf(chunk_t *pc, quorvel::iarf_e av);
 bool newlines_between(chunk_t *pc_start, chunk_t *pc_end, std::size_t &newlines, scope_e scope = scope_e::ALL);
 
 
+/**
+ * Whether two newline chunks may stand side by side: false only while every
+ * list edit since the last newlines_cleanup_dup (or newlines_none_side_by_side)
+ * was one of the newline passes' own and made no such pair.
+ */
+bool newlines_side_by_side_possible();
+
+//! The caller has seen that no two newline chunks stand side by side in the list as it is now.
+void newlines_none_side_by_side();
+
+//! Ends the newline loop: the brace pairs kept from one walk of the per-token rules to the next are dropped.
+void newlines_loop_end();
+
+
 // ------------------------------------------------------------------------
 // One-liners
 

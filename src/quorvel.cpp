@@ -1094,8 +1094,8 @@ void newline_loop()
    bool has_annotation   = false;
    bool has_class_colon  = false;
    bool has_constr_colon = false;
-   // whether two newline chunks may stand side by side: only then has the
-   // merging step at the start of a repetition anything to do
+   // two newline chunks side by side: only then has the merging step at
+   // the start of the first repetition anything to do
    bool dup_newlines     = false;
    bool prev_newline     = false;
 
@@ -1111,6 +1111,11 @@ void newline_loop()
       prev_newline  = is_newline;
    }
 
+   if (!dup_newlines)
+   {
+      newlines_none_side_by_side();
+   }
+
    for (;;)
    {
       const int old_changes = cpd.changes;
@@ -1120,10 +1125,11 @@ void newline_loop()
       if (has_annotation)
       {
          annotations_newlines();
-         dup_newlines = true;
       }
 
-      if (dup_newlines)
+      // the merging steps have work only where the passes since the last
+      // one can have put two newlines side by side
+      if (newlines_side_by_side_possible())
       {
          newlines_cleanup_dup();
       }
@@ -1156,10 +1162,12 @@ void newline_loop()
       do_blank_lines();
       newlines_eat_start_end();
       newlines_functions_remove_extra_blank_lines();
-      newlines_cleanup_dup();
-      // the merging leaves no two newlines side by side
-      dup_newlines = false;
-      first        = false;
+
+      if (newlines_side_by_side_possible())
+      {
+         newlines_cleanup_dup();
+      }
+      first = false;
 
       if (old_changes == cpd.changes)
       {
@@ -1172,6 +1180,7 @@ void newline_loop()
          break;
       }
    }
+   newlines_loop_end();
 }
 
 
