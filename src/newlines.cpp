@@ -100,6 +100,51 @@ bool fact_holds(const list_fact_t &fact)
 }
 
 
+//! Pairs every opening brace with the first closing brace after it on its level, fed the chunks in list order.
+class brace_close_collector_t
+{
+public:
+   void add(chunk_t *pc)
+   {
+      if (  pc->type != CT_BRACE_OPEN
+         && pc->type != CT_BRACE_CLOSE)
+      {
+         return;
+      }
+
+      if (pc->level >= m_open_at_level.size())
+      {
+         m_open_at_level.resize(pc->level + 1);
+      }
+      std::vector<chunk_t *> &waiting = m_open_at_level[pc->level];
+
+      if (pc->type == CT_BRACE_OPEN)
+      {
+         waiting.push_back(pc);
+         return;
+      }
+
+      for (chunk_t *open : waiting)
+      {
+         m_closes.emplace(open, pc);
+      }
+      waiting.clear();
+   }
+
+
+   //! The pairs become the kept ones, which hold from here on.
+   void keep()
+   {
+      kept_brace_closes = std::move(m_closes);
+      fact_start(brace_pairs_hold);
+   }
+
+private:
+   std::unordered_map<const chunk_t *, chunk_t *> m_closes;
+   std::vector<std::vector<chunk_t *> >           m_open_at_level;
+};
+
+
 //! Before a watched edit: an edit made elsewhere since the fact was checked breaks it.
 void before_watched_edit()
 {
@@ -206,9 +251,32 @@ bool newlines_side_by_side_possible()
 }
 
 
-void newlines_none_side_by_side()
+newline_loop_facts_t newlines_loop_start()
 {
-   fact_start(no_side_by_side);
+   newline_loop_facts_t facts;
+   brace_close_collector_t collector;
+   bool                 side_by_side = false;
+   bool                 prev_newline = false;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      facts.annotations   |= (pc->type == CT_ANNOTATION);
+      facts.class_colons  |= (pc->type == CT_CLASS_COLON);
+      facts.constr_colons |= (pc->type == CT_CONSTR_COLON);
+
+      const bool is_newline = (pc->type == CT_NEWLINE);
+
+      side_by_side |= (prev_newline && is_newline);
+      prev_newline  = is_newline;
+      collector.add(pc);
+   }
+   collector.keep();
+
+   if (!side_by_side)
+   {
+      fact_start(no_side_by_side);
+   }
+   return(facts);
 }
 
 
@@ -1310,40 +1378,6 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
 static const std::unordered_map<const chunk_t *, chunk_t *> *brace_close_table = nullptr;
 
 
-//! For every opening brace the first closing brace after it on its level, in one walk.
-static std::unordered_map<const chunk_t *, chunk_t *> collect_brace_closes()
-{
-   std::unordered_map<const chunk_t *, chunk_t *> table;
-   std::vector<std::vector<chunk_t *> >           open_at_level;
-
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
-   {
-      if (  pc->type != CT_BRACE_OPEN
-         && pc->type != CT_BRACE_CLOSE)
-      {
-         continue;
-      }
-
-      if (pc->level >= open_at_level.size())
-      {
-         open_at_level.resize(pc->level + 1);
-      }
-      std::vector<chunk_t *> &waiting = open_at_level[pc->level];
-
-      if (pc->type == CT_BRACE_OPEN)
-      {
-         waiting.push_back(pc);
-         continue;
-      }
-
-      for (chunk_t *open : waiting)
-      {
-         table.emplace(open, pc);
-      }
-      waiting.clear();
-   }
-   return(table);
-}
 
 
 //! The closing brace on br_open's level after it: from the walk's table when it holds one, else by a scan.
@@ -3943,8 +3977,13 @@ void newlines_cleanup_braces(bool first)
    // no brace came, went or moved since they were collected
    if (!fact_holds(brace_pairs_hold))
    {
-      kept_brace_closes = collect_brace_closes();
-      fact_start(brace_pairs_hold);
+      brace_close_collector_t collector;
+
+      for (chunk_t *tmp = chunk_get_head(); tmp != nullptr; tmp = chunk_get_next(tmp))
+      {
+         collector.add(tmp);
+      }
+      collector.keep();
    }
    brace_close_table = &kept_brace_closes;
 

@@ -89,8 +89,20 @@ bool newlines_between(chunk_t *pc_start, chunk_t *pc_end, std::size_t &newlines,
  */
 bool newlines_side_by_side_possible();
 
-//! The caller has seen that no two newline chunks stand side by side in the list as it is now.
-void newlines_none_side_by_side();
+//! What the newline loop asks of the whole file before its first repetition.
+struct newline_loop_facts_t
+{
+   bool annotations   = false;         //!< a CT_ANNOTATION stands in the file
+   bool class_colons  = false;         //!< a CT_CLASS_COLON does
+   bool constr_colons = false;         //!< a CT_CONSTR_COLON does
+};
+
+/**
+ * Starts the newline loop with one walk over the list: the token kinds the
+ * loop asks for; meanwhile the brace pairs for the first walk of the
+ * per-token rules are collected and side-by-side newlines looked for.
+ */
+newline_loop_facts_t newlines_loop_start();
 
 //! Ends the newline loop: the brace pairs kept from one walk of the per-token rules to the next are dropped.
 void newlines_loop_end();

@@ -1091,30 +1091,7 @@ void newline_loop()
 
    // The newline passes never create annotations or class and constructor
    // colons: passes that only look for them are skipped in files without them.
-   bool has_annotation   = false;
-   bool has_class_colon  = false;
-   bool has_constr_colon = false;
-   // two newline chunks side by side: only then has the merging step at
-   // the start of the first repetition anything to do
-   bool dup_newlines     = false;
-   bool prev_newline     = false;
-
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
-   {
-      has_annotation   |= (pc->type == CT_ANNOTATION);
-      has_class_colon  |= (pc->type == CT_CLASS_COLON);
-      has_constr_colon |= (pc->type == CT_CONSTR_COLON);
-
-      const bool is_newline = (pc->type == CT_NEWLINE);
-
-      dup_newlines |= (prev_newline && is_newline);
-      prev_newline  = is_newline;
-   }
-
-   if (!dup_newlines)
-   {
-      newlines_none_side_by_side();
-   }
+   const newline_loop_facts_t facts = newlines_loop_start();
 
    for (;;)
    {
@@ -1122,7 +1099,7 @@ void newline_loop()
 
       LOG_FMT(LNEWLINE, "Newline loop start: %d\n", cpd.changes);
 
-      if (has_annotation)
+      if (facts.annotations)
       {
          annotations_newlines();
       }
@@ -1148,7 +1125,7 @@ void newline_loop()
       }
       newlines_insert_blank_lines();
 
-      newlines_positions(has_class_colon, has_constr_colon);
+      newlines_positions(facts.class_colons, facts.constr_colons);
 
       if (options::nl_squeeze_ifdef())
       {

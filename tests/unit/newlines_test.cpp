@@ -2307,13 +2307,18 @@ TEST_F(NewlinesTest, SideBySideNewlinesAreFollowedThroughTheEdits)
    EXPECT_EQ("if ( a ) { // c\nb ;\n}\nc\n;\n", render());
    EXPECT_FALSE(newlines_side_by_side_possible());
 
-   // an edit of another pass is not looked into
+   // an edit of another pass is not looked into; the walk that starts the
+   // loop looks at the list itself
    chunk_t extra = *find_type(CT_NEWLINE);
 
    chunk_add_after(&extra, find("b"));
    EXPECT_TRUE(newlines_side_by_side_possible());
-   newlines_none_side_by_side();
+   newlines_loop_start();
    EXPECT_FALSE(newlines_side_by_side_possible());
+   chunk_add_after(&extra, find_type(CT_NEWLINE));
+   newlines_loop_start();
+   EXPECT_TRUE(newlines_side_by_side_possible());
+   newlines_loop_end();
 }
 
 
