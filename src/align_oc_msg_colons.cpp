@@ -181,7 +181,10 @@ bool align_oc_msg_colons_forget()
       {
          marked = marked || name;
          chunk_flags_clr(pc, PCF_DONT_INDENT | PCF_ALIGN_START);
-         pc->align.next = nullptr;
+         if (pc->align().next != nullptr)
+         {
+            pc->edit_align().next = nullptr;
+         }
       }
    }
    return(marked);

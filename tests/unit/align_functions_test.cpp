@@ -528,7 +528,7 @@ TEST_F(AlignEdgeTest, ForgettingMessageColonsFreesTheSelectorNames)
    align_oc_msg_colon(at("["));
    ASSERT_TRUE(at("withBBB")->flags.test(PCF_DONT_INDENT));
    ASSERT_TRUE(at(":", 0)->flags.test(PCF_ALIGN_START));
-   ASSERT_NE(nullptr, at(":", 0)->align.next);
+   ASSERT_NE(nullptr, at(":", 0)->align().next);
 
    EXPECT_TRUE(align_oc_msg_colons_forget());
 
@@ -537,13 +537,13 @@ TEST_F(AlignEdgeTest, ForgettingMessageColonsFreesTheSelectorNames)
       SCOPED_TRACE(name);
       EXPECT_FALSE(at(name)->flags.test(PCF_DONT_INDENT));
       EXPECT_FALSE(at(name)->flags.test(PCF_ALIGN_START));
-      EXPECT_EQ(nullptr, at(name)->align.next);
+      EXPECT_EQ(nullptr, at(name)->align().next);
    }
 
    for (std::size_t idx = 0; idx < 2; idx++)
    {
       EXPECT_FALSE(at(":", idx)->flags.test(PCF_ALIGN_START));
-      EXPECT_EQ(nullptr, at(":", idx)->align.next);
+      EXPECT_EQ(nullptr, at(":", idx)->align().next);
    }
    // a second call finds nothing left
    EXPECT_FALSE(align_oc_msg_colons_forget());
