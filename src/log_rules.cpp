@@ -58,16 +58,11 @@ std::size_t get_A_Number()
 }
 
 
-void log_rule2(const char *func, std::size_t line, const char *rule, chunk_t *first, chunk_t *second)
+void log_rule2_on(const char *func, std::size_t line, const char *rule, chunk_t *first, chunk_t *second)
 {
    LOG_FUNC_ENTRY();
 
    if (second == nullptr || first == nullptr || second->type == CT_NEWLINE)
-   {
-      return;
-   }
-
-   if (!log_sev_on(LSPACE))
    {
       return;
    }

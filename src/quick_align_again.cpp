@@ -32,7 +32,8 @@ void realign_group(chunk_t *pc)
    LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line);
 
-   AlignStack as;
+   // one stack serves every group: Start empties it
+   static AlignStack as;
 
    as.Start(100, 0);
    as.m_right_align = pc->align().right_align;
