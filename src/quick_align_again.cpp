@@ -29,7 +29,7 @@ std::size_t            kept_generation = 0;   // the list as the starts were kep
 //! Rebuilds the group that pc starts.
 void realign_group(chunk_t *pc)
 {
-   LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %zu\n",
+   LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line);
 
    // one stack serves every group: Start empties it

@@ -498,7 +498,7 @@ void check_processing_markers(const chunk_t &pc)
             if (log_sev_on(LBCTRL))
             {
                const std::string marker = options::disable_processing_cmt();
-               log_fmt(LBCTRL, "%s(%d): Found '%s' on line %zu\n",
+               log_fmt(LBCTRL, "%s(%d): Found '%s' on line %u\n",
                        __func__, __LINE__, marker.c_str(), pc.orig_line);
             }
             start_disabled_region();
@@ -510,7 +510,7 @@ void check_processing_markers(const chunk_t &pc)
       if (log_sev_on(LBCTRL))
       {
          const std::string marker = options::enable_processing_cmt();
-         log_fmt(LBCTRL, "%s(%d): Found '%s' on line %zu\n",
+         log_fmt(LBCTRL, "%s(%d): Found '%s' on line %u\n",
                  __func__, __LINE__, marker.c_str(), pc.orig_line);
       }
       cpd.processing_disabled = false;
@@ -1125,7 +1125,7 @@ void warn_verbatim_tab(const chunk_t &pc)
    tok_rule("warn_level_tabs_found_in_verbatim_string_literals");
    const log_sev_t sev = static_cast<log_sev_t>(options::warn_level_tabs_found_in_verbatim_string_literals());
 
-   LOG_FMT(sev, "%s(%d): %s: orig_line is %zu, orig_col is %zu, Detected non-replaceable tab char in literal string\n",
+   LOG_FMT(sev, "%s(%d): %s: orig_line is %u, orig_col is %u, Detected non-replaceable tab char in literal string\n",
            __func__, __LINE__, cpd.filename.c_str(), pc.orig_line, pc.orig_col);
    LOG_FMT(sev, "%s(%d): Warning is given if doing tab-to-\\t replacement and we have found one in a C# verbatim string literal.\n",
            __func__, __LINE__);
@@ -2181,7 +2181,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
 
    if (is_asm_end_line(pc.str))
    {
-      LOG_FMT(LBCTRL, "%s(%d): Found the end of an asm block on line %zu\n",
+      LOG_FMT(LBCTRL, "%s(%d): Found the end of an asm block on line %u\n",
               __func__, __LINE__, pc.orig_line);
       cpd.processing_disabled = false;
       ctx.restore();
@@ -2228,7 +2228,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
          }
          take(ctx, pc);
       }
-      LOG_FMT(LBCTRL, "%s(%d): Found the enable marker on line %zu\n",
+      LOG_FMT(LBCTRL, "%s(%d): Found the enable marker on line %u\n",
               __func__, __LINE__, pc.orig_line);
       cpd.processing_disabled = false;
       g_off_in_block_comment  = false;
@@ -3023,7 +3023,7 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
    empty_text(pc);
    take(ctx, pc);
    set_type(pc, CT_UNKNOWN);
-   LOG_FMT(LWARN, "%s:%zu Garbage in col %d: %x\n",
+   LOG_FMT(LWARN, "%s:%u Garbage in col %d: %x\n",
            cpd.filename.c_str(), pc.orig_line, static_cast<int>(ctx.c.col), static_cast<unsigned int>(pc.str[0]));
    cpd.error_count++;
    return(true);
@@ -3053,7 +3053,7 @@ void track_directive(chunk_t *pc, bool line_start)
 
    if (pc->type == CT_PP_ASM)
    {
-      LOG_FMT(LBCTRL, "Found a directive %s on line %zu\n", "#asm", pc->orig_line);
+      LOG_FMT(LBCTRL, "Found a directive %s on line %u\n", "#asm", pc->orig_line);
       start_disabled_region();
    }
 
@@ -3070,7 +3070,7 @@ void track_directive(chunk_t *pc, bool line_start)
       if (  cpd.directive_type == CT_PP_PRAGMA
          && pc->str.startswith("asm", 0))
       {
-         LOG_FMT(LBCTRL, "Found a pragma %s on line %zu\n", "asm", pc->orig_line);
+         LOG_FMT(LBCTRL, "Found a pragma %s on line %u\n", "asm", pc->orig_line);
          start_disabled_region();
       }
 
@@ -3132,13 +3132,13 @@ void log_added_chunk(const chunk_t *pc)
 
    if (pc->type == CT_NEWLINE)
    {
-      log_fmt(LWUP, "%s(%d): orig_line is %zu, orig_col is %zu, <Newline>, nl is %zu\n",
+      log_fmt(LWUP, "%s(%d): orig_line is %u, orig_col is %u, <Newline>, nl is %u\n",
               "tokenize", __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
    }
    else
    {
       char buf[chunk_t::ELIDED_BUF_SIZE];
-      log_fmt(LWUP, "%s(%d): orig_line is %zu, orig_col is %zu, text() '%s', type is %s, orig_col_end is %zu\n",
+      log_fmt(LWUP, "%s(%d): orig_line is %u, orig_col is %u, text() '%s', type is %s, orig_col_end is %u\n",
               "tokenize", __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(buf),
               get_token_name(pc->type), pc->orig_col_end);
    }
@@ -3175,6 +3175,51 @@ void choose_newline()
 }
 
 } // namespace
+
+
+bool tokenize_text_fits(const std::deque<int> &text, std::size_t limit)
+{
+   const std::size_t size = text.size();
+
+   if (size >= limit)
+   {
+      return(false);
+   }
+   // No code point moves the column by more than one tab stop and the line
+   // by more than one, so only a huge text needs the exact walk.
+   const std::size_t tab = std::max<std::size_t>(options::input_tab_size(), 1);
+
+   if (size <= (limit - 2) / tab)
+   {
+      return(true);
+   }
+   std::size_t col     = 1;
+   int         last_ch = 0;
+
+   for (const int ch : text)
+   {
+      if (ch == '\t')
+      {
+         col = calc_next_tab_column(col, options::input_tab_size());
+      }
+      else if (  ch == '\r'
+              || (ch == '\n' && last_ch != '\r'))
+      {
+         col = 1;
+      }
+      else if (ch != '\n')
+      {
+         col++;
+      }
+      last_ch = ch;
+
+      if (col >= limit)
+      {
+         return(false);
+      }
+   }
+   return(true);
+}
 
 
 void tokenize(const std::deque<int> &text, chunk_t *ref)

@@ -24,6 +24,19 @@ void tokenize(const std::deque<int> &text, chunk_t *ref);
 
 
 /**
+ * Whether the tokenizer can take text: fewer than limit code points, and no
+ * line or column (tabs expanded with option input_tab_size) that reaches
+ * limit. The chunk record counts lines and columns in 32 bits, so a text
+ * that fails the check with TOKENIZE_POSITION_LIMIT is refused like an
+ * unreadable file rather than numbered wrongly.
+ */
+bool tokenize_text_fits(const std::deque<int> &text, std::size_t limit);
+
+//! The first line, column or code point count that the chunk record cannot hold.
+constexpr std::size_t TOKENIZE_POSITION_LIMIT = 0xFFFFFFFFu;
+
+
+/**
  * Looks for the disable marker (option disable_processing_cmt) in text from
  * start on. Returns the start of the line holding it, or -1 when the option
  * is empty, start is not inside the text or the marker is absent.
