@@ -7,8 +7,9 @@
 
 void ChunkStack::Set(const ChunkStack &cs)
 {
-   m_entries = cs.m_entries;
-   m_seqnum  = cs.m_seqnum;
+   m_entries.assign(cs.m_entries.begin() + static_cast<std::ptrdiff_t>(cs.m_head), cs.m_entries.end());
+   m_head   = 0;
+   m_seqnum = cs.m_seqnum;
 }
 
 
@@ -25,7 +26,7 @@ void ChunkStack::Push_Back(chunk_t *pc, size_t seqnum)
 
 const ChunkStack::Entry *ChunkStack::Top() const
 {
-   if (m_entries.empty())
+   if (Empty())
    {
       return(nullptr);
    }
@@ -35,9 +36,9 @@ const ChunkStack::Entry *ChunkStack::Top() const
 
 const ChunkStack::Entry *ChunkStack::Get(size_t idx) const
 {
-   if (idx < m_entries.size())
+   if (idx < Len())
    {
-      return(&m_entries[idx]);
+      return(&m_entries[m_head + idx]);
    }
    return(nullptr);
 }
@@ -45,9 +46,9 @@ const ChunkStack::Entry *ChunkStack::Get(size_t idx) const
 
 chunk_t *ChunkStack::GetChunk(size_t idx) const
 {
-   if (idx < m_entries.size())
+   if (idx < Len())
    {
-      return(m_entries[idx].m_pc);
+      return(m_entries[m_head + idx].m_pc);
    }
    return(nullptr);
 }
@@ -55,35 +56,52 @@ chunk_t *ChunkStack::GetChunk(size_t idx) const
 
 chunk_t *ChunkStack::Pop_Back()
 {
-   if (m_entries.empty())
+   if (Empty())
    {
       return(nullptr);
    }
    chunk_t *pc = m_entries.back().m_pc;
 
    m_entries.pop_back();
+
+   if (Empty())
+   {
+      Reset();
+   }
    return(pc);
 }
 
 
 chunk_t *ChunkStack::Pop_Front()
 {
-   if (m_entries.empty())
+   if (Empty())
    {
       return(nullptr);
    }
-   chunk_t *pc = m_entries.front().m_pc;
+   chunk_t *pc = m_entries[m_head].m_pc;
 
-   m_entries.pop_front();
+   m_head++;
+
+   if (Empty())
+   {
+      Reset();
+   }
+   else if (  m_head >= 64
+           && m_head * 2 >= m_entries.size())
+   {
+      // a queue that is never emptied does not keep what it handed out
+      m_entries.erase(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(m_head));
+      m_head = 0;
+   }
    return(pc);
 }
 
 
 void ChunkStack::Zap(size_t idx)
 {
-   if (idx < m_entries.size())
+   if (idx < Len())
    {
-      m_entries[idx].m_pc = nullptr;
+      m_entries[m_head + idx].m_pc = nullptr;
    }
 }
 
@@ -92,7 +110,7 @@ void ChunkStack::Collapse()
 {
    size_t wr_idx = 0;
 
-   for (size_t rd_idx = 0; rd_idx < m_entries.size(); rd_idx++)
+   for (size_t rd_idx = m_head; rd_idx < m_entries.size(); rd_idx++)
    {
       if (m_entries[rd_idx].m_pc != nullptr)
       {
@@ -105,4 +123,5 @@ void ChunkStack::Collapse()
    }
 
    m_entries.resize(wr_idx);
+   m_head = 0;
 }

@@ -10,7 +10,7 @@
 #define QUORVEL_CHUNKSTACK_H_INCLUDED
 
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 struct chunk_t;
 
@@ -70,14 +70,14 @@ public:
 
    bool Empty() const
    {
-      return(m_entries.empty());
+      return(m_head == m_entries.size());
    }
 
 
    //! Number of entries, zapped ones included.
    size_t Len() const
    {
-      return(m_entries.size());
+      return(m_entries.size() - m_head);
    }
 
 
@@ -105,6 +105,7 @@ public:
    void Reset()
    {
       m_entries.clear();
+      m_head = 0;
    }
 
 
@@ -116,7 +117,13 @@ public:
    void Collapse();
 
 protected:
-   std::deque<Entry> m_entries;
+   /*
+    * The entries from m_head on are the stack's, the oldest first; those in
+    * front of m_head were popped from the front. A vector rather than a
+    * deque: an empty stack allocates nothing, and aligners make many.
+    */
+   std::vector<Entry> m_entries;
+   size_t             m_head = 0;
    size_t            m_seqnum; //! the highest sequence number pushed so far
 };
 

@@ -80,7 +80,9 @@ chunk_t *align_func_param(chunk_t *start)
    }
    log_rule_B("align_var_def_star_style");
    log_rule_B("align_var_def_amp_style");
-   std::vector<AlignStack> many(MAX_PARAM_LEVEL + 1);
+   // One set of stacks serves every list: each is started afresh below, and
+   // making them anew for every parameter list cost more than the aligning.
+   static std::vector<AlignStack> many(MAX_PARAM_LEVEL + 1);
 
    for (AlignStack &as : many)
    {

@@ -214,7 +214,7 @@ void align_same_func_call_params()
       {
          LOG_FMT(LASFCP, "%s(%d): '%s' on line %zu joins the run\n", __func__, __LINE__, text.c_str(), pc->orig_line);
          run.m_names.Add(pc);
-         run.m_last->align.next = pc;
+         run.m_last->edit_align().next = pc;
          run.m_last             = pc;
          run.m_calls++;
       }

@@ -690,7 +690,7 @@ void quick_indent_again()
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      if (pc->indent.ref == nullptr)
+      if (pc->indent().ref == nullptr)
       {
          continue;
       }
@@ -700,12 +700,12 @@ void quick_indent_again()
       {
          continue;
       }
-      const std::size_t col = col_plus(pc->indent.ref->column, pc->indent.delta);
+      const std::size_t col = col_plus(pc->indent().ref->column, pc->indent().delta);
 
       indent_to_column(pc, col);
       LOG_FMT(LINDENTAG, "%s(%d): [%zu] indent '%s' to %zu (ref '%s' at %zu + %d)\n",
               __func__, __LINE__, pc->orig_line, pc->text(), col,
-              pc->indent.ref->text(), pc->indent.ref->column, pc->indent.delta);
+              pc->indent().ref->text(), pc->indent().ref->column, pc->indent().delta);
    }
 }
 
@@ -1486,8 +1486,7 @@ void close_brace(IndentWalk &w)
       {
          if (w.top().indent_ref.ref != nullptr)
          {
-            pc->indent.ref   = w.top().indent_ref.ref;
-            pc->indent.delta = 0;
+            pc->edit_indent() = chunk_indent_t{ w.top().indent_ref.ref, 0 };
          }
          pop_oc_closer_run(w, count, last, false);
 
@@ -1501,8 +1500,7 @@ void close_brace(IndentWalk &w)
 
    if (w.top().indent_ref.ref != nullptr)
    {
-      pc->indent.ref   = w.top().indent_ref.ref;
-      pc->indent.delta = 0;
+      pc->edit_indent() = chunk_indent_t{ w.top().indent_ref.ref, 0 };
    }
    w.pop(__func__, __LINE__);
 }
@@ -3313,7 +3311,7 @@ void place_line_start(IndentWalk &w)
 
    if (w.top().indent_ref.ref != nullptr)
    {
-      pc->indent = w.top().indent_ref;
+      pc->edit_indent() = w.top().indent_ref;
    }
    chunk_t *prev  = chunk_get_prev_ncnnl(pc);
    chunk_t *pprev = chunk_get_prev_ncnnl(prev);
@@ -3706,7 +3704,7 @@ bool indent_chunk(IndentWalk &w)
    if (  chunk_is_token(pc, CT_NEWLINE)
       && options::indent_single_newlines())
    {
-      pc->fill_column = w.indent_column;
+      pc->set_fill_column(w.indent_column);
    }
    class_head_close(w);
 

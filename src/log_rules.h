@@ -13,11 +13,21 @@
 #include <cstddef>
 
 
+//! log_rule2 once LSPACE is known to be on.
+void log_rule2_on(const char *func, std::size_t line, const char *rule, chunk_t *first, chunk_t *second);
+
 /**
  * Spacing-rule trace at severity SPACE (66) for the pair (first, second);
  * nothing when second is a newline chunk.
  */
-void log_rule2(const char *func, std::size_t line, const char *rule, chunk_t *first, chunk_t *second);
+inline void log_rule2(const char *func, std::size_t line, const char *rule, chunk_t *first, chunk_t *second)
+{
+   // traced for every answer of the space rules: the common "off" answer costs no call
+   if (log_sev_on(LSPACE))
+   {
+      log_rule2_on(func, line, rule, first, second);
+   }
+}
 
 //! log_rule3 once sev is known to be on.
 void log_rule3_on(log_sev_t sev, const char *func, std::size_t line, const char *rule);

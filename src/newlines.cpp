@@ -1215,6 +1215,19 @@ static chunk_t *closing_brace_of(chunk_t *br_open)
 }
 
 
+/**
+ * Whether any variable-block option is set: without one newline_def_blk
+ * only walks, so its callers leave it out.
+ */
+static bool var_def_blk_options_set()
+{
+   return(  options::nl_var_def_blk_start() > 0
+         || options::nl_var_def_blk_in() > 0
+         || options::nl_var_def_blk_end() > 0
+         || options::nl_func_var_def_blk() > 0);
+}
+
+
 void newlines_brace_pair(chunk_t *br_open)
 {
    LOG_FUNC_ENTRY();
@@ -1391,11 +1404,16 @@ void newlines_brace_pair(chunk_t *br_open)
    {
       nl_close_brace = !br_open->flags.test(PCF_IN_CLASS);
       newline_add_between(br_open, chunk_get_next_ncnnl(br_open));
-      newline_def_blk(br_open, true);
+
+      if (var_def_blk_options_set())
+      {
+         newline_def_blk(br_open, true);
+      }
    }
 
-   if (  parent == CT_CLASS
-      || parent == CT_STRUCT)
+   if (  (  parent == CT_CLASS
+         || parent == CT_STRUCT)
+      && var_def_blk_options_set())
    {
       newline_def_blk(br_open, false);
    }
@@ -1469,9 +1487,26 @@ static bool newline_after_vbrace_close_of(chunk_t *vbrace_open)
 }
 
 
+//! Whether an add/remove/force value edits line breaks at all (ignore and not-defined do not).
+static bool iarf_edits(iarf_e av)
+{
+   return(  (av & IARF_ADD)
+         || (av & IARF_REMOVE));
+}
+
+
 void newlines_sparens()
 {
    LOG_FUNC_ENTRY();
+
+   // the three rules below are all this pass does: with none of them set
+   // the walk over the file would change nothing
+   if (  !iarf_edits(options::nl_multi_line_sparen_open())
+      && !iarf_edits(options::nl_multi_line_sparen_close())
+      && !iarf_edits(options::nl_before_if_closing_paren()))
+   {
+      return;
+   }
 
    for (chunk_t *sp_open = chunk_get_next_type(chunk_get_head(), CT_SPAREN_OPEN, -1);
         sp_open != nullptr;
@@ -3763,7 +3798,11 @@ void newlines_cleanup_braces(bool first)
       newlines_dispatch(pc, first);
    }
    brace_close_table = nullptr;
-   newline_def_blk(chunk_get_head(), false);
+
+   if (var_def_blk_options_set())
+   {
+      newline_def_blk(chunk_get_head(), false);
+   }
 }
 
 
@@ -4856,15 +4895,78 @@ static bool blank_line_rules(chunk_t *pc)
 }
 
 
+/**
+ * Whether any option of blank_line_rules can set a count. Without one the
+ * rules only force a newline that may not carry blank lines to one line
+ * end, which leaves a newline of one line end inside the file as it is.
+ */
+static bool blank_line_rule_options_set()
+{
+   // each of them is 0 when its rule is off
+   const unsigned counts[] =
+   {
+      options::nl_max(),
+      options::nl_before_block_comment(),
+      options::nl_before_c_comment(),
+      options::nl_before_cpp_comment(),
+      options::nl_before_class(),
+      options::nl_before_namespace(),
+      options::nl_after_namespace(),
+      options::nl_inside_empty_func(),
+      options::nl_after_access_spec(),
+      options::nl_after_func_body_one_liner(),
+      options::nl_after_func_body_class(),
+      options::nl_after_func_body(),
+      options::nl_after_func_proto(),
+      options::nl_after_func_proto_group(),
+      options::nl_after_func_class_proto(),
+      options::nl_after_func_class_proto_group(),
+      options::nl_after_class(),
+      options::nl_after_struct(),
+      options::nl_comment_func_def(),
+      options::nl_after_try_catch_finally(),
+      options::nl_between_get_set(),
+      options::nl_around_cs_property(),
+      options::nl_before_access_spec(),
+      options::nl_inside_namespace(),
+      options::nl_before_whole_file_ifdef(),
+      options::nl_after_whole_file_ifdef(),
+      options::nl_before_whole_file_endif(),
+      options::nl_after_whole_file_endif(),
+   };
+
+   for (unsigned value : counts)
+   {
+      if (value > 0)
+      {
+         return(true);
+      }
+   }
+   // can_increase_nl settles the whole-file guard on its first look under
+   // nl_squeeze_ifdef: that look must not be left out
+   return(options::nl_squeeze_ifdef());
+}
+
+
 void do_blank_lines()
 {
    LOG_FUNC_ENTRY();
+
+   const bool rules_set = blank_line_rule_options_set();
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
       if (!chunk_is_token(pc, CT_NEWLINE))
       {
          continue;
+      }
+
+      if (  !rules_set
+         && pc->nl_count == 1
+         && chunk_get_prev(pc) != nullptr
+         && chunk_get_next(pc) != nullptr)
+      {
+         continue;                     // no rule can change it
       }
 
       if (chunk_is_token(chunk_get_prev_nc(pc), CT_IGNORED))
@@ -5683,9 +5785,39 @@ chunk_t *newline_def_blk(chunk_t *start, bool fn_top)
 // ------------------------------------------------------------------------
 // Whole-file blank-line passes
 
+//! Whether any option of newlines_insert_blank_lines asks for something: else its walk would change nothing.
+static bool insert_blank_lines_options_set()
+{
+   return(  iarf_edits(options::nl_before_if())
+         || iarf_edits(options::nl_after_if())
+         || iarf_edits(options::nl_before_for())
+         || iarf_edits(options::nl_after_for())
+         || iarf_edits(options::nl_before_while())
+         || iarf_edits(options::nl_after_while())
+         || iarf_edits(options::nl_before_switch())
+         || iarf_edits(options::nl_after_switch())
+         || iarf_edits(options::nl_before_synchronized())
+         || iarf_edits(options::nl_after_synchronized())
+         || iarf_edits(options::nl_before_do())
+         || iarf_edits(options::nl_after_do())
+         || iarf_edits(options::nl_oc_before_interface())
+         || iarf_edits(options::nl_oc_before_end())
+         || iarf_edits(options::nl_oc_before_implementation())
+         || options::nl_before_func_class_def() > 0
+         || options::nl_before_func_class_proto() > 0
+         || options::nl_before_func_body_def() > 0
+         || options::nl_before_func_body_proto() > 0);
+}
+
+
 void newlines_insert_blank_lines()
 {
    LOG_FUNC_ENTRY();
+
+   if (!insert_blank_lines_options_set())
+   {
+      return;
+   }
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {

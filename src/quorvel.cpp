@@ -1094,12 +1094,21 @@ void newline_loop()
    bool has_annotation   = false;
    bool has_class_colon  = false;
    bool has_constr_colon = false;
+   // whether two newline chunks may stand side by side: only then has the
+   // merging step at the start of a repetition anything to do
+   bool dup_newlines     = false;
+   bool prev_newline     = false;
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
       has_annotation   |= (pc->type == CT_ANNOTATION);
       has_class_colon  |= (pc->type == CT_CLASS_COLON);
       has_constr_colon |= (pc->type == CT_CONSTR_COLON);
+
+      const bool is_newline = (pc->type == CT_NEWLINE);
+
+      dup_newlines |= (prev_newline && is_newline);
+      prev_newline  = is_newline;
    }
 
    for (;;)
@@ -1111,8 +1120,13 @@ void newline_loop()
       if (has_annotation)
       {
          annotations_newlines();
+         dup_newlines = true;
       }
-      newlines_cleanup_dup();
+
+      if (dup_newlines)
+      {
+         newlines_cleanup_dup();
+      }
       newlines_sparens();
       newlines_cleanup_braces(first);
       newlines_cleanup_angles();
@@ -1143,7 +1157,9 @@ void newline_loop()
       newlines_eat_start_end();
       newlines_functions_remove_extra_blank_lines();
       newlines_cleanup_dup();
-      first = false;
+      // the merging leaves no two newlines side by side
+      dup_newlines = false;
+      first        = false;
 
       if (old_changes == cpd.changes)
       {

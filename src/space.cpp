@@ -2826,8 +2826,10 @@ std::size_t space_col_align(chunk_t *first, chunk_t *second)
            __func__, __LINE__, second->orig_line, second->orig_col,
            get_token_name(second->type), get_token_name(second->parent_type),
            second->text());
-   log_func_stack(LSPACE, " [CallStack:", "]\n", 0);
-
+   if (log_sev_on(LSPACE))
+   {
+      log_func_stack(LSPACE, " [CallStack:", "]\n", 0);
+   }
    int          min_sp;
    const iarf_e av = do_space_ensured(first, second, min_sp);
 

@@ -153,4 +153,65 @@ TEST_F(ChunkStackTest, SetMakesAnExactCopy)
    EXPECT_EQ("7:0 8:1", dump(small));
 }
 
+
+// Entries popped from the front must not show through any later operation.
+TEST_F(ChunkStackTest, FrontPopsStayGoneForEveryOperation)
+{
+   ChunkStack cs;
+
+   for (chunk_t &pc : pcs)
+   {
+      cs.Push_Back(&pc);
+   }
+   EXPECT_EQ(&pcs[0], cs.Pop_Front());
+   EXPECT_EQ(&pcs[1], cs.Pop_Front());
+   EXPECT_EQ("3:2 4:3 5:4", dump(cs));
+   EXPECT_EQ(&pcs[2], cs.GetChunk(0));
+   EXPECT_EQ(nullptr, cs.GetChunk(3));
+
+   cs.Zap(0);
+   cs.Zap(3);     // past the end of what is left: nothing
+   cs.Collapse();
+   EXPECT_EQ("4:3 5:4", dump(cs));
+
+   ChunkStack copy;
+
+   EXPECT_EQ(&pcs[3], cs.Pop_Front());
+   copy.Set(cs);
+   EXPECT_EQ("5:4", dump(copy));
+
+   // emptied from the front, then filled again
+   EXPECT_EQ(&pcs[4], cs.Pop_Front());
+   EXPECT_TRUE(cs.Empty());
+   EXPECT_EQ(nullptr, cs.Pop_Front());
+   EXPECT_EQ(nullptr, cs.Top());
+   cs.Push_Back(&pcs[0]);
+   EXPECT_EQ("6:0", dump(cs));
+   EXPECT_EQ(&pcs[0], cs.Pop_Back());
+   EXPECT_TRUE(cs.Empty());
+}
+
+
+// A long queue that is never emptied: pushes and front pops keep their order.
+TEST_F(ChunkStackTest, LongQueueKeepsItsOrder)
+{
+   ChunkStack            cs;
+   std::vector<chunk_t *> model;   // what the queue holds, the oldest first
+   size_t                popped = 0;
+
+   for (size_t round = 0; round < 1000; round++)
+   {
+      cs.Push_Back(&pcs[round % 5]);
+      model.push_back(&pcs[round % 5]);
+      cs.Push_Back(&pcs[(round + 2) % 5]);
+      model.push_back(&pcs[(round + 2) % 5]);
+      ASSERT_EQ(model[popped], cs.Pop_Front());
+      popped++;
+      ASSERT_EQ(model.size() - popped, cs.Len());
+      ASSERT_EQ(popped + 1, cs.Get(0)->m_seqnum);
+      ASSERT_EQ(model[popped], cs.GetChunk(0));
+   }
+   EXPECT_EQ(2000u, cs.Top()->m_seqnum);
+}
+
 } // namespace
