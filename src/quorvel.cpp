@@ -8,6 +8,7 @@
 
 #include "align.h"
 #include "align_nl_cont.h"
+#include "align_oc_msg_colons.h"
 #include "align_preprocessor.h"
 #include "align_trailing_comments.h"
 #include "args.h"
@@ -1135,25 +1136,7 @@ void newline_loop()
 
    // The newline passes never create annotations or class and constructor
    // colons: passes that only look for them are skipped in files without them.
-   bool has_annotation   = false;
-   bool has_class_colon  = false;
-   bool has_constr_colon = false;
-   // whether two newline chunks may stand side by side: only then has the
-   // merging step at the start of a repetition anything to do
-   bool dup_newlines     = false;
-   bool prev_newline     = false;
-
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
-   {
-      has_annotation   |= (pc->type == CT_ANNOTATION);
-      has_class_colon  |= (pc->type == CT_CLASS_COLON);
-      has_constr_colon |= (pc->type == CT_CONSTR_COLON);
-
-      const bool is_newline = (pc->type == CT_NEWLINE);
-
-      dup_newlines |= (prev_newline && is_newline);
-      prev_newline  = is_newline;
-   }
+   const newline_loop_facts_t facts = newlines_loop_start();
 
    for (;;)
    {
@@ -1161,13 +1144,14 @@ void newline_loop()
 
       LOG_FMT(LNEWLINE, "Newline loop start: %d\n", cpd.changes);
 
-      if (has_annotation)
+      if (facts.annotations)
       {
          annotations_newlines();
-         dup_newlines = true;
       }
 
-      if (dup_newlines)
+      // the merging steps have work only where the passes since the last
+      // one can have put two newlines side by side
+      if (newlines_side_by_side_possible())
       {
          newlines_cleanup_dup();
       }
@@ -1186,7 +1170,7 @@ void newline_loop()
       }
       newlines_insert_blank_lines();
 
-      newlines_positions(has_class_colon, has_constr_colon);
+      newlines_positions(facts.class_colons, facts.constr_colons);
 
       if (options::nl_squeeze_ifdef())
       {
@@ -1200,10 +1184,12 @@ void newline_loop()
       do_blank_lines();
       newlines_eat_start_end();
       newlines_functions_remove_extra_blank_lines();
-      newlines_cleanup_dup();
-      // the merging leaves no two newlines side by side
-      dup_newlines = false;
-      first        = false;
+
+      if (newlines_side_by_side_possible())
+      {
+         newlines_cleanup_dup();
+      }
+      first = false;
 
       if (old_changes == cpd.changes)
       {
@@ -1216,6 +1202,7 @@ void newline_loop()
          break;
       }
    }
+   newlines_loop_end();
 }
 
 
@@ -1264,6 +1251,18 @@ void width_loop()
          newlines_functions_remove_extra_blank_lines();
          newlines_remove_disallowed();
          first = false;
+      }
+
+      // The message colons were aligned against lines as they stood before
+      // the split, and their selector names keep those columns through
+      // indentation: the next round starts from where indentation puts them
+      // now, as a run on the split output does.
+      if (  old_changes != cpd.changes
+         && has_oc_messages
+         && options::align_oc_msg_colon_span() != 0
+         && align_oc_msg_colons_forget())
+      {
+         indent_text();
       }
    } while (old_changes != cpd.changes);
 }
