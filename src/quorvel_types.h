@@ -426,4 +426,11 @@ struct cp_data_t
 //! The one run-state record (defined in quorvel.cpp).
 extern cp_data_t cpd;
 
+
+// In line here, where the run state is known: rules ask it for every chunk.
+inline bool language_is_set(std::size_t lang)
+{
+   return((cpd.lang_flags & lang) != 0);
+}
+
 #endif /* QUORVEL_TYPES_H_INCLUDED */
