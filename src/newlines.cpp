@@ -26,7 +26,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace quorvel;
@@ -81,9 +82,20 @@ struct list_fact_t
 list_fact_t no_side_by_side;           //!< no two CT_NEWLINE chunks stand side by side
 list_fact_t brace_pairs_hold;          //!< the kept brace pairs are those a new walk would collect
 
+//! An opening brace and its closing brace.
+using brace_pair_t = std::pair<const chunk_t *, chunk_t *>;
+
 // The closing brace of each opening brace as the last walk of the per-token
-// rules collected them, kept for the next walk while brace_pairs_hold.
-std::unordered_map<const chunk_t *, chunk_t *> kept_brace_closes;
+// rules collected them, kept for the next walk while brace_pairs_hold;
+// sorted by the opening brace's address, so that a look-up is a binary
+// search in one flat array (a hash map's nodes cost a cache miss each).
+std::vector<brace_pair_t> kept_brace_closes;
+
+
+bool by_open_brace(const brace_pair_t &a, const brace_pair_t &b)
+{
+   return(std::less<const chunk_t *>()(a.first, b.first));
+}
 
 
 void fact_start(list_fact_t &fact)
@@ -126,7 +138,7 @@ public:
 
       for (chunk_t *open : waiting)
       {
-         m_closes.emplace(open, pc);
+         m_pairs.emplace_back(open, pc);
       }
       waiting.clear();
    }
@@ -135,13 +147,14 @@ public:
    //! The pairs become the kept ones, which hold from here on.
    void keep()
    {
-      kept_brace_closes = std::move(m_closes);
+      std::sort(m_pairs.begin(), m_pairs.end(), by_open_brace);
+      kept_brace_closes = std::move(m_pairs);
       fact_start(brace_pairs_hold);
    }
 
 private:
-   std::unordered_map<const chunk_t *, chunk_t *> m_closes;
-   std::vector<std::vector<chunk_t *> >           m_open_at_level;
+   std::vector<brace_pair_t>            m_pairs;
+   std::vector<std::vector<chunk_t *> > m_open_at_level;
 };
 
 
@@ -241,7 +254,7 @@ void watched_swap(chunk_t *pc1, chunk_t *pc2)
 void newlines_loop_end()
 {
    brace_pairs_hold.holds = false;
-   kept_brace_closes.clear();
+   kept_brace_closes = std::vector<brace_pair_t>();
 }
 
 
@@ -1375,9 +1388,7 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
 // The closing brace of each opening brace, filled by one walk while the
 // per-token rules run over the file, so that a deep nest is not rescanned
 // from every one of its opening braces. Null outside that walk.
-static const std::unordered_map<const chunk_t *, chunk_t *> *brace_close_table = nullptr;
-
-
+static const std::vector<brace_pair_t> *brace_close_table = nullptr;
 
 
 //! The closing brace on br_open's level after it: from the walk's table when it holds one, else by a scan.
@@ -1385,9 +1396,11 @@ static chunk_t *closing_brace_of(chunk_t *br_open)
 {
    if (brace_close_table != nullptr)
    {
-      auto found = brace_close_table->find(br_open);
+      const brace_pair_t key(br_open, nullptr);
+      auto               found = std::lower_bound(brace_close_table->begin(), brace_close_table->end(), key, by_open_brace);
 
-      if (found == brace_close_table->end())
+      if (  found == brace_close_table->end()
+         || found->first != br_open)
       {
          return(nullptr);
       }
