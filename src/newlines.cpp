@@ -224,12 +224,66 @@ void watched_del(chunk_t * &pc)
 }
 
 
+/**
+ * Whether moving pc behind ref takes it past another brace: only then can
+ * a brace pair change (a brace keeps its level). Looked for a few chunks
+ * either way; a farther move counts as one past a brace.
+ */
+bool move_passes_brace(chunk_t *pc, chunk_t *ref)
+{
+   constexpr int reach = 64;
+   chunk_t       *fwd  = pc;
+   chunk_t       *bwd  = pc;
+
+   for (int step = 0; step < reach; step++)
+   {
+      // moved forward, pc passes every chunk up to ref, ref included
+      fwd = chunk_get_next(fwd);
+
+      if (fwd != nullptr)
+      {
+         if (is_real_brace(fwd))
+         {
+            fwd = nullptr;
+         }
+         else if (fwd == ref)
+         {
+            return(false);
+         }
+      }
+      // moved backward, it passes the chunks after ref
+      bwd = chunk_get_prev(bwd);
+
+      if (bwd != nullptr)
+      {
+         if (bwd == ref)
+         {
+            return(false);
+         }
+
+         if (is_real_brace(bwd))
+         {
+            bwd = nullptr;
+         }
+      }
+
+      if (  fwd == nullptr
+         && bwd == nullptr)
+      {
+         break;
+      }
+   }
+   return(true);
+}
+
+
 void watched_move_after(chunk_t *pc, chunk_t *ref)
 {
    before_watched_edit();
    chunk_t    *prev  = chunk_get_prev(pc);
    chunk_t    *next  = chunk_get_next(pc);
-   const bool brace  = is_real_brace(pc);
+   const bool brace  = (  is_real_brace(pc)
+                       && move_passes_brace(pc, ref));
 
    chunk_move_after(pc, ref);
    after_watched_edit(  (  is_real_newline(prev)
