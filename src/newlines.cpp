@@ -4244,6 +4244,19 @@ void annotations_newlines()
 }
 
 
+/**
+ * Whether can_increase_nl can deny growth only at the file's edges: none of
+ * the options that refuse blank lines next to braces or preprocessor
+ * conditionals is set.
+ */
+static bool only_file_edges_refuse_blank_lines()
+{
+   return(  !options::nl_squeeze_ifdef()
+         && !options::eat_blanks_before_close_brace()
+         && !options::eat_blanks_after_open_brace());
+}
+
+
 void newlines_remove_disallowed()
 {
    LOG_FUNC_ENTRY();
@@ -4254,8 +4267,10 @@ void newlines_remove_disallowed()
    {
       nl = chunk_get_next_nl(nl);
    }
+   // the file's last chunk is never looked at, so then only its first is
+   const bool head_only = only_file_edges_refuse_blank_lines();
 
-   for ( ; nl != nullptr; nl = chunk_get_next_nl(nl))
+   for ( ; nl != nullptr; nl = head_only ? nullptr : chunk_get_next_nl(nl))
    {
       LOG_FMT(LBLANKD, "%s(%d): orig_line is %zu, orig_col is %zu, <Newline>, nl is %zu\n",
               __func__, __LINE__, nl->orig_line, nl->orig_col, nl->nl_count);
@@ -5256,8 +5271,7 @@ void do_blank_lines()
    // eaten; without those options only the file's edges are left to look at.
    // (The rules set counts and never add or delete a chunk.)
    if (  !rules_set
-      && !options::eat_blanks_before_close_brace()
-      && !options::eat_blanks_after_open_brace())
+      && only_file_edges_refuse_blank_lines())
    {
       chunk_t *head = chunk_get_head();
       chunk_t *tail = chunk_get_tail();
@@ -5918,8 +5932,12 @@ chunk_t *newline_def_blk(chunk_t *start, bool fn_top)
       return(nullptr);
    }
    // Nested blocks are walked with a stack of frames, not by recursion, so
-   // that deeply nested input cannot exhaust the call stack.
-   std::vector<def_blk_frame_t> frames;
+   // that deeply nested input cannot exhaust the call stack. The brace rules
+   // call this for every function body: the stack's storage is kept from
+   // one call to the next (nothing inside calls back here).
+   static std::vector<def_blk_frame_t> frames;
+
+   frames.clear();
    chunk_t                      *answer = nullptr;
    chunk_t                      *pc     = nullptr;
    bool                         is_init = false;
