@@ -359,13 +359,6 @@ log_func::~log_func()
 
 void log_func_stack(log_sev_t sev, const char *prefix, const char *suffix, std::size_t skip)
 {
-   // every line below is written at sev: with it off, the walk over the
-   // stack (asked for by hot newline primitives) would only test it again
-   if (!log_sev_on(sev))
-   {
-      return;
-   }
-
    if (prefix != nullptr)
    {
       LOG_FMT(sev, "%s", prefix);
