@@ -3648,8 +3648,8 @@ static void newlines_semicolon(chunk_t *pc)
    }
    log_rule_B("nl_after_class");
 
-   if (  get_chunk_parent_type(pc) == CT_CLASS
-      && options::nl_after_class() > 0)
+   if (  options::nl_after_class() > 0
+      && get_chunk_parent_type(pc) == CT_CLASS)
    {
       newline_iarf(pc, IARF_ADD);
    }
@@ -3932,9 +3932,10 @@ static void newlines_dispatch(chunk_t *pc, bool first)
    case CT_FPAREN_CLOSE:
       log_rule_B("nl_func_call_end");
 
-      if (  (  get_chunk_parent_type(pc) == CT_FUNC_CALL
-            || get_chunk_parent_type(pc) == CT_FUNC_CALL_USER)
-         && options::nl_func_call_end() != IARF_IGNORE)
+      // the option first: it is read once, the parent for every call
+      if (  options::nl_func_call_end() != IARF_IGNORE
+         && (  get_chunk_parent_type(pc) == CT_FUNC_CALL
+            || get_chunk_parent_type(pc) == CT_FUNC_CALL_USER))
       {
          newline_iarf(chunk_get_prev(pc), options::nl_func_call_end());
       }
