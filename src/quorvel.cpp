@@ -1182,8 +1182,12 @@ void width_loop()
 
    do
    {
+      // alignment and indentation keep the space rules' answers; the width
+      // step and the newline passes change what they depend on
+      space_memo_open();
       align_all(has_oc_messages);
       indent_text();
+      space_memo_close();
       old_changes = cpd.changes;
 
       if (options::code_width() == 0)
@@ -3005,6 +3009,8 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
    {
       sort_imports();
    }
+   // the column passes from here to the indentation keep the space rules' answers
+   space_memo_open();
    space_text();
 
    if (options::align_pp_define_span() != 0)
@@ -3013,6 +3019,7 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
    }
    indent_preproc();
    indent_text();
+   space_memo_close();
 
    if (  options::mod_add_long_switch_closebrace_comment() != 0
       || options::mod_add_long_function_closebrace_comment() != 0

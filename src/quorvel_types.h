@@ -184,6 +184,7 @@ struct chunk_t
    std::size_t    fill_column;    //!< CT_NEWLINE: fill blank lines with white space up to here
    unsigned int   orig_prev_sp;   //!< columns of white space in front on the input line
    bool           after_tab;      //!< the white space in front ended with a tab
+   std::uint16_t  space_memo;     //!< the space rules' answer for this chunk and the next (see space.cpp)
 
    qvl_text       str;
 

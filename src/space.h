@@ -32,6 +32,20 @@ quorvel::iarf_e do_space_ensured(chunk_t *first, chunk_t *second, int &min_sp);
 //! Forgets what the space rules worked out for the file that just ended.
 void space_forget_file();
 
+/**
+ * From space_memo_open to space_memo_close the answers of the space rules
+ * are kept for the pairs asked (see space.cpp) and given again while nothing
+ * they depend on changed. In between, the passes may move chunks, add and
+ * delete them and change types and flags through the chunk list's
+ * operations; a pass that changes a text, an input position or a level
+ * directly, or an option, calls space_memo_forget.
+ */
+void space_memo_open();
+
+void space_memo_forget();
+
+void space_memo_close();
+
 
 /**
  * The number of columns from first's start column to where second starts

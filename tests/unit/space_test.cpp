@@ -511,6 +511,100 @@ TEST_F(SpaceRules, PrimitivesOnAnIgnoredPair)
 }
 
 
+// Between space_memo_open and space_memo_close the column distance of a
+// pair is worked out once and given again until something it depends on
+// changes through the chunk list's operations or space_memo_forget.
+TEST_F(SpaceRules, KeptAnswersFollowWhatTheyDependOn)
+{
+   set_option("sp_assign", "force");
+   set_option("sp_before_semi", "remove");
+   chunk_t *a = add(CT_WORD, "a", 1, 1);
+   chunk_t *b = add(CT_ASSIGN, "=", 1, 3);
+
+   add(CT_WORD, "b", 1, 5);
+
+   space_memo_open();
+   EXPECT_EQ(2u, space_col_align(a, b));
+
+   // a direct change is not seen: the answer is kept ...
+   b->type = CT_SEMICOLON;
+   EXPECT_EQ(2u, space_col_align(a, b));
+   // ... until the pass says so
+   space_memo_forget();
+   EXPECT_EQ(1u, space_col_align(a, b));
+
+   // a type change through the list's operation is seen at once
+   set_chunk_type(b, CT_ASSIGN);
+   EXPECT_EQ(2u, space_col_align(a, b));
+   set_chunk_type(b, CT_SEMICOLON);
+   EXPECT_EQ(1u, space_col_align(a, b));
+
+   // the force-space flag applies on top of a kept answer
+   chunk_flags_set(a, PCF_FORCE_SPACE);
+   EXPECT_EQ(2u, space_col_align(a, b));
+   chunk_flags_clr(a, PCF_FORCE_SPACE);
+   EXPECT_EQ(1u, space_col_align(a, b));
+
+   // flags that only record placement change nothing
+   chunk_flags_set(a, PCF_WAS_ALIGNED);
+   EXPECT_EQ(1u, space_col_align(a, b));
+
+   // any marking flag starts afresh, and with it the direct change is seen
+   b->type = CT_ASSIGN;
+   chunk_flags_set(b, PCF_EXPR_START);
+   EXPECT_EQ(2u, space_col_align(a, b));
+
+   // a chunk put between the two: the pair is a new one
+   chunk_t model;
+
+   model.type         = CT_SEMICOLON;
+   model.str          = ";";
+   model.orig_line    = 1;
+   model.orig_col     = 2;
+   model.orig_col_end = 3;
+   model.pp_level     = 0;
+   chunk_t *semi = chunk_add_after(&model, a);
+
+   EXPECT_EQ(1u, space_col_align(a, semi));
+
+   // a pair that is not adjacent is always asked afresh
+   EXPECT_EQ(2u, space_col_align(semi, b));
+   space_memo_close();
+
+   // closed: every change is seen
+   semi->type = CT_ASSIGN;
+   EXPECT_EQ(2u, space_col_align(a, semi));
+   semi->type = CT_SEMICOLON;
+   EXPECT_EQ(1u, space_col_align(a, semi));
+}
+
+
+// Answers are not kept while the space rules are traced for the tracking
+// page or logged, nor once the file's spacing overrode options for Qt.
+TEST_F(SpaceRules, NothingIsKeptWhileRulesAreRecorded)
+{
+   set_option("sp_before_semi", "remove");
+   chunk_t *a = add(CT_WORD, "a", 1, 1);
+   chunk_t *b = add(CT_SEMICOLON, ";", 1, 3);
+
+   std::FILE *log = std::tmpfile();
+   ASSERT_NE(nullptr, log);
+   log_init(log);
+   log_set_sev(LSPACE, true);
+
+   space_memo_open();
+   EXPECT_EQ(1u, space_col_align(a, b));
+   b->type = CT_WORD;                     // two words: always a blank
+   EXPECT_EQ(2u, space_col_align(a, b));
+   space_memo_close();
+
+   log_set_sev(LSPACE, false);
+   log_flush(true);
+   log_init(stderr);
+   std::fclose(log);
+}
+
+
 // ------------------------------------------------------------------------
 // The spacing pass
 
