@@ -580,28 +580,25 @@ TEST_F(SpaceRules, KeptAnswersFollowWhatTheyDependOn)
 
 
 // Answers are not kept while the space rules are traced for the tracking
-// page or logged, nor once the file's spacing overrode options for Qt.
-TEST_F(SpaceRules, NothingIsKeptWhileRulesAreRecorded)
+// page: every question records its rule on the left chunk.
+TEST_F(SpaceRules, NothingIsKeptForTheTrackingPage)
 {
    set_option("sp_before_semi", "remove");
    chunk_t *a = add(CT_WORD, "a", 1, 1);
    chunk_t *b = add(CT_SEMICOLON, ";", 1, 3);
 
-   std::FILE *log = std::tmpfile();
-   ASSERT_NE(nullptr, log);
-   log_init(log);
-   log_set_sev(LSPACE, true);
-
+   char name[] = "page.html";
+   cpd.tracking_file = name;
    space_memo_open();
+   EXPECT_EQ(1u, space_col_align(a, b));
    EXPECT_EQ(1u, space_col_align(a, b));
    b->type = CT_WORD;                     // two words: always a blank
    EXPECT_EQ(2u, space_col_align(a, b));
    space_memo_close();
+   cpd.tracking_file = nullptr;
 
-   log_set_sev(LSPACE, false);
-   log_flush(true);
-   log_init(stderr);
-   std::fclose(log);
+   ASSERT_NE(nullptr, a->tracking);
+   EXPECT_EQ(3u, a->tracking->size());
 }
 
 
