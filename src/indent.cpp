@@ -30,6 +30,13 @@ using namespace quorvel;
 namespace
 {
 
+/*
+ * A line start was given a reference chunk to follow (chunk_t::indent) in
+ * this file: only then has the re-indentation at the end of the pass
+ * anything to do.
+ */
+bool refs_given = false;
+
 //! col - n, but never below 0: columns are unsigned.
 std::size_t col_minus(std::size_t col, std::size_t n)
 {
@@ -707,6 +714,12 @@ void quick_indent_again()
               __func__, __LINE__, pc->orig_line, pc->text(), col,
               pc->indent.ref->text(), pc->indent.ref->column, pc->indent.delta);
    }
+}
+
+
+void indent_forget_file()
+{
+   refs_given = false;
 }
 
 
@@ -1488,6 +1501,7 @@ void close_brace(IndentWalk &w)
          {
             pc->indent.ref   = w.top().indent_ref.ref;
             pc->indent.delta = 0;
+            refs_given       = true;
          }
          pop_oc_closer_run(w, count, last, false);
 
@@ -1503,6 +1517,7 @@ void close_brace(IndentWalk &w)
    {
       pc->indent.ref   = w.top().indent_ref.ref;
       pc->indent.delta = 0;
+      refs_given       = true;
    }
    w.pop(__func__, __LINE__);
 }
@@ -3314,6 +3329,7 @@ void place_line_start(IndentWalk &w)
    if (w.top().indent_ref.ref != nullptr)
    {
       pc->indent = w.top().indent_ref;
+      refs_given = true;
    }
    chunk_t *prev  = chunk_get_prev_ncnnl(pc);
    chunk_t *pprev = chunk_get_prev_ncnnl(prev);
@@ -3803,7 +3819,11 @@ void indent_end(IndentWalk &w)
       cpd.error_count++;
    }
    quick_align_again();
-   quick_indent_again();
+
+   if (refs_given)
+   {
+      quick_indent_again();
+   }
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "output.h"
 #include "parens.h"
 #include "parent_for_pp.h"
+#include "quick_align_again.h"
 #include "qvl_tools.h"
 #include "remove_extra_returns.h"
 #include "semicolons.h"
@@ -3098,6 +3099,8 @@ void quorvel_end()
    // spacing options forced for the next file.
    end_options_for_QT_file();
    space_forget_file();
+   indent_forget_file();
+   quick_align_again_forget_file();
 }
 
 
