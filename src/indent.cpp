@@ -371,8 +371,28 @@ void indent_preproc()
 
    const std::size_t whole = ifdef_over_whole_file() ? 1 : 0;
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   // The spacing pass just before met every directive: without a change of
+   // the list or the types since, its list stands for a walk.
+   const std::vector<chunk_t *> *known = space_text_directives();
+   std::size_t                  idx    = 0;
+   chunk_t                      *pc    = nullptr;
+
+   for (;;)
    {
+      if (known != nullptr)
+      {
+         pc = (idx < known->size()) ? (*known)[idx++] : nullptr;
+      }
+      else
+      {
+         pc = (pc == nullptr) ? chunk_get_head() : chunk_get_next(pc);
+      }
+
+      if (pc == nullptr)
+      {
+         break;
+      }
+
       if (!chunk_is_token(pc, CT_PREPROC))
       {
          continue;

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 
@@ -46,6 +47,20 @@ namespace
       log_rule2(__func__, __LINE__, #val, first, second);         \
       return(IARF_ ## val);                                       \
    } while (0)
+
+
+/**
+ * The function-entry of the space rules and their column primitive, asked
+ * for every pair many times: the entry is only ever printed by their own
+ * log lines (severity SPACE), so it is pushed only while those are on.
+ */
+#define SPACE_FUNC_ENTRY()                                                            \
+   static const char *const   space_fe_name = get_unqualified_func_name(__func__);  \
+   std::optional<log_func>    space_fe_guard;                                       \
+   if (log_sev_on(LSPACE))                                                          \
+   {                                                                                \
+      space_fe_guard.emplace(space_fe_name, __LINE__);                              \
+   }
 
 
 //! The type is one of the listed ones.
@@ -256,7 +271,7 @@ iarf_e do_space_operators(chunk_t *first, chunk_t *second, int &min_sp);
  */
 iarf_e do_space(chunk_t *first, chunk_t *second, int &min_sp)
 {
-   LOG_FUNC_ENTRY();
+   SPACE_FUNC_ENTRY();
 
    min_sp = 1;
 
@@ -2812,6 +2827,7 @@ struct space_memo_state_t
 {
    bool          open       = false;
    bool          qt_seen    = false;   //!< the file's spacing overrode options for a Qt macro
+   std::size_t   window     = 0;       //!< counts the openings
    std::uint16_t stamp      = 0;       //!< of the current period; 0 while closed
    std::size_t   list_gen   = 0;
    std::size_t   mark_gen   = 0;
@@ -2897,6 +2913,7 @@ iarf_e memo_do_space(chunk_t *first, chunk_t *second, int &min_sp, bool &asked)
 void space_memo_open()
 {
    g_memo.open = true;
+   g_memo.window++;
    memo_new_period();
 }
 
@@ -2939,18 +2956,25 @@ iarf_e do_space_ensured(chunk_t *first, chunk_t *second, int &min_sp)
 }
 
 
+namespace
+{
+void forget_directives();
+} // namespace
+
+
 void space_forget_file()
 {
    g_oc_intf_memo.built = false;
    g_oc_intf_memo.first_at_level.clear();
    // the next file's chunks are new: its stamps start afresh
    g_memo = space_memo_state_t{};
+   forget_directives();
 }
 
 
 std::size_t space_col_align(chunk_t *first, chunk_t *second)
 {
-   LOG_FUNC_ENTRY();
+   SPACE_FUNC_ENTRY();
 
    LOG_FMT(LSPACE, "%s(%d): first->orig_line is %zu, orig_col is %zu, [%s/%s], text() '%s' <==>\n",
            __func__, __LINE__, first->orig_line, first->orig_col,
@@ -3131,9 +3155,54 @@ chunk_t *qt_macro_close(chunk_t *word)
 } // namespace
 
 
+namespace
+{
+/**
+ * The directives (CT_PREPROC) in list order as the last spacing pass met
+ * them, with the list and marking generations and the memo window of that
+ * pass: the preprocessor indentation that follows in the same window goes
+ * from one to the next instead of walking the list.
+ */
+struct directive_list_t
+{
+   std::vector<chunk_t *> chunks;
+   bool                   complete = false;
+   std::size_t            window   = 0;
+   std::size_t            list_gen = 0;
+   std::size_t            mark_gen = 0;
+};
+
+directive_list_t g_directives;
+
+
+void forget_directives()
+{
+   g_directives.chunks.clear();
+   g_directives.complete = false;
+}
+} // namespace
+
+
+const std::vector<chunk_t *> *space_text_directives()
+{
+   if (  g_directives.complete
+      && g_memo.open
+      && g_memo.window == g_directives.window
+      && g_directives.list_gen == chunk_list_generation()
+      && g_directives.mark_gen == chunk_mark_generation())
+   {
+      return(&g_directives.chunks);
+   }
+   return(nullptr);
+}
+
+
 void space_text()
 {
    LOG_FUNC_ENTRY();
+
+   g_directives.chunks.clear();
+   g_directives.complete = false;
 
    chunk_t *pc = chunk_get_head();
 
@@ -3146,6 +3215,11 @@ void space_text()
 
    while (pc != nullptr)
    {
+      if (pc->type == CT_PREPROC)
+      {
+         g_directives.chunks.push_back(pc);
+      }
+
       // A SIGNAL/SLOT macro: its argument is spaced in Qt's compact form.
       if (  options::use_options_overriding_for_qt_macros()
          && (  (  pc->len() == 6
@@ -3322,6 +3396,10 @@ void space_text()
          chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_IN_QT_MACRO));
       }
    }
+   g_directives.complete = true;
+   g_directives.window   = g_memo.window;
+   g_directives.list_gen = chunk_list_generation();
+   g_directives.mark_gen = chunk_mark_generation();
 }
 
 

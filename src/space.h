@@ -9,6 +9,7 @@
 #include "quorvel_types.h"
 
 #include <cstddef>
+#include <vector>
 
 
 /**
@@ -74,6 +75,13 @@ std::size_t space_needed(chunk_t *first, chunk_t *second);
  * a SIGNAL/SLOT argument, whose spacing runs with the Qt option override.
  */
 void space_text();
+
+/**
+ * The directives (CT_PREPROC) in list order as the spacing pass met them,
+ * while the memo window it ran in is still open and the list, the types and
+ * the marking flags stayed as they were; otherwise null.
+ */
+const std::vector<chunk_t *> *space_text_directives();
 
 //! Writes ((a)) as ( (a) ): one-blank CT_SPACE chunks inside doubled parens.
 void space_text_balance_nested_parens();

@@ -7,6 +7,7 @@
 #include "space_support.h"
 
 #include "add_space_table.h"
+#include "indent.h"
 #include "language_tools.h"
 #include "log_levels.h"
 #include "logger.h"
@@ -618,6 +619,61 @@ protected:
       return(space_support::output_line());
    }
 };
+
+
+// The spacing pass hands the directives it met to the passes of its memo
+// window, only while nothing changed the list or the types since.
+TEST_F(SpacePass, DirectivesAreHandedOnWhileTheListStaysAsItWas)
+{
+   space_support::parse(LANG_C, "#if A\nint x;\n#endif\n#define B 1\n");
+
+   // outside a memo window the pass hands nothing on
+   space_text();
+   EXPECT_EQ(nullptr, space_text_directives());
+
+   space_memo_open();
+   space_text();
+   const std::vector<chunk_t *> *known = space_text_directives();
+
+   ASSERT_NE(nullptr, known);
+   std::vector<chunk_t *> walked;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (pc->type == CT_PREPROC)
+      {
+         walked.push_back(pc);
+      }
+   }
+   EXPECT_EQ(3u, walked.size());
+   EXPECT_EQ(walked, *known);
+
+   // moving chunks and setting placement flags keep it
+   reindent_line(test_support::find_chunk("int"), 5);
+   chunk_flags_set(test_support::find_chunk("int"), PCF_DONT_INDENT);
+   EXPECT_NE(nullptr, space_text_directives());
+
+   // a type change or a new chunk ends it
+   set_chunk_type(test_support::find_chunk("x"), CT_FUNC_CALL);
+   EXPECT_EQ(nullptr, space_text_directives());
+   space_text();
+   ASSERT_NE(nullptr, space_text_directives());
+   chunk_t model;
+
+   model.type      = CT_PREPROC;
+   model.str       = "#";
+   model.orig_line = 2;
+   model.orig_col  = 1;
+   model.pp_level  = 0;
+   chunk_add_before(&model, test_support::find_chunk("int"));
+   EXPECT_EQ(nullptr, space_text_directives());
+
+   // and so does the end of the window
+   space_text();
+   ASSERT_NE(nullptr, space_text_directives());
+   space_memo_close();
+   EXPECT_EQ(nullptr, space_text_directives());
+}
 
 
 TEST_F(SpacePass, AddKeepsWiderGapsAndForceMakesOne)
