@@ -26,6 +26,22 @@ using space_support::spaced;
 namespace
 {
 
+//! A template for the list's add operations: type and text at (line, col).
+chunk_t model_chunk(c_token_t type, const char *text, std::size_t line, std::size_t col)
+{
+   chunk_t model;
+
+   model.type         = type;
+   model.str          = text;
+   model.orig_line    = line;
+   model.orig_col     = col;
+   model.orig_col_end = col + std::strlen(text);
+   model.column       = col;
+   model.pp_level     = 0;
+   return(model);
+}
+
+
 class SpaceRules : public space_support::SpacingTest
 {
 protected:
@@ -33,17 +49,10 @@ protected:
    chunk_t *add(c_token_t type, const char *text, std::size_t line, std::size_t col,
                 c_token_t parent = CT_NONE, pcf_flags_t flags = pcf_flags_t())
    {
-      chunk_t model;
+      chunk_t model = model_chunk(type, text, line, col);
 
-      model.type         = type;
-      model.parent_type  = parent;
-      model.str          = text;
-      model.orig_line    = line;
-      model.orig_col     = col;
-      model.orig_col_end = col + std::strlen(text);
-      model.column       = col;
-      model.pp_level     = 0;
-      model.flags        = flags;
+      model.parent_type = parent;
+      model.flags       = flags;
       return(chunk_add_before(&model, nullptr));
    }
 
@@ -556,15 +565,8 @@ TEST_F(SpaceRules, KeptAnswersFollowWhatTheyDependOn)
    EXPECT_EQ(2u, space_col_align(a, b));
 
    // a chunk put between the two: the pair is a new one
-   chunk_t model;
-
-   model.type         = CT_SEMICOLON;
-   model.str          = ";";
-   model.orig_line    = 1;
-   model.orig_col     = 2;
-   model.orig_col_end = 3;
-   model.pp_level     = 0;
-   chunk_t *semi = chunk_add_after(&model, a);
+   const chunk_t model = model_chunk(CT_SEMICOLON, ";", 1, 2);
+   chunk_t       *semi = chunk_add_after(&model, a);
 
    EXPECT_EQ(1u, space_col_align(a, semi));
 
@@ -658,13 +660,8 @@ TEST_F(SpacePass, DirectivesAreHandedOnWhileTheListStaysAsItWas)
    EXPECT_EQ(nullptr, space_text_directives());
    space_text();
    ASSERT_NE(nullptr, space_text_directives());
-   chunk_t model;
+   const chunk_t model = model_chunk(CT_PREPROC, "#", 2, 1);
 
-   model.type      = CT_PREPROC;
-   model.str       = "#";
-   model.orig_line = 2;
-   model.orig_col  = 1;
-   model.pp_level  = 0;
    chunk_add_before(&model, test_support::find_chunk("int"));
    EXPECT_EQ(nullptr, space_text_directives());
 
