@@ -234,9 +234,11 @@ void AlignStack::Add(chunk_t *start, std::size_t seqnum)
    const long long   raw    = static_cast<long long>(ali->column) + col_adj;
    const std::size_t endcol = static_cast<std::size_t>((raw < 0) ? 0 : raw) + gap_shortfall(gap, m_gap);
 
-   ali->align.col_adj = static_cast<int>(col_adj);
-   ali->align.ref     = ref;
-   ali->align.start   = start;
+   chunk_align_t &al = ali->edit_align();
+
+   al.col_adj = static_cast<int>(col_adj);
+   al.ref     = ref;
+   al.start   = start;
    m_members.Push_Back(ali, seqnum);
 
    LOG_FMT(LAS, "%s(%d): stack %zu: '%s' on line %zu, column %zu, endcol %zu, seqnum %zu\n",
@@ -289,8 +291,8 @@ void AlignStack::Flush()
    for (std::size_t idx = 0; idx < m_members.Len(); idx++)
    {
       chunk_t   *pc     = m_members.GetChunk(idx);
-      chunk_t   *ref    = pc->align.ref;
-      chunk_t   *start  = pc->align.start;
+      chunk_t   *ref    = pc->align().ref;
+      chunk_t   *start  = pc->align().start;
       long long gap     = (pc != ref) ? distance_after(ref, pc->column) : 0;
       long long col_adj = 0;
 
@@ -319,7 +321,7 @@ void AlignStack::Flush()
             col_adj += static_cast<long long>(nxt->len());
          }
       }
-      pc->align.col_adj = static_cast<int>(col_adj);
+      pc->edit_align().col_adj = static_cast<int>(col_adj);
 
       const long long   raw    = static_cast<long long>(pc->column) + col_adj;
       const std::size_t endcol = static_cast<std::size_t>((raw < 0) ? 0 : raw) + gap_shortfall(gap, m_gap);
@@ -338,8 +340,9 @@ void AlignStack::Flush()
    for (std::size_t idx = 0; idx < m_members.Len(); idx++)
    {
       chunk_t         *pc  = m_members.GetChunk(idx);
-      const long long raw  = static_cast<long long>(m_max_col) - pc->align.col_adj;
+      const long long raw  = static_cast<long long>(m_max_col) - pc->align().col_adj;
       const std::size_t col = static_cast<std::size_t>((raw < 1) ? 1 : raw);
+      chunk_align_t     &al = pc->edit_align();
 
       if (idx == 0)
       {
@@ -359,15 +362,15 @@ void AlignStack::Flush()
             quick_align_again_forget_starts();
          }
          chunk_flags_set(pc, PCF_ALIGN_START);
-         pc->align.right_align = m_right_align;
-         pc->align.amp_style   = static_cast<std::size_t>(m_amp_style);
-         pc->align.star_style  = static_cast<std::size_t>(m_star_style);
+         al.right_align = m_right_align;
+         al.amp_style   = static_cast<std::uint32_t>(m_amp_style);
+         al.star_style  = static_cast<std::uint32_t>(m_star_style);
       }
-      pc->align.gap  = static_cast<int>(m_gap);
-      pc->align.next = m_members.GetChunk(idx + 1);
+      al.gap  = static_cast<int>(m_gap);
+      al.next = m_members.GetChunk(idx + 1);
 
       if (  idx == 0
-         && pc->align.next != nullptr)
+         && al.next != nullptr)
       {
          quick_align_again_group_made();
       }

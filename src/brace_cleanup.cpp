@@ -1363,7 +1363,12 @@ void brace_cleanup_walk()
       {
          state.consumed = false;
          parse_cleanup(state, frm, pc);
-         print_stack(LBCSAFTER, chunk_is_token(pc, CT_VBRACE_CLOSE) ? "Virt-}\n" : pc->text(), frm);
+
+         // the text lies outside the chunk's first cache line: read it only for the log
+         if (log_sev_on(LBCSAFTER))
+         {
+            print_stack(LBCSAFTER, chunk_is_token(pc, CT_VBRACE_CLOSE) ? "Virt-}\n" : pc->text(), frm);
+         }
       }
       pc = chunk_get_next(pc);
    }

@@ -42,20 +42,43 @@ namespace
 #if QUORVEL_CHUNK_POOL
 
 /**
- * Storage for chunks: blocks of slots that are never given back to the
- * system, and a free list of slots of deleted chunks. The blocks stay
- * reachable from here until the process ends.
+ * Storage for records of type T: blocks of slots that are never given back
+ * to the system, and a free list of slots of destroyed records. Blocks come
+ * from Source::new_block, which returns the first slot and the slot count
+ * (null when no memory is left) and keeps the blocks reachable until the
+ * process ends. Nothing here has a destructor, so a record destroyed during
+ * the exit of the process can still give its slot back.
  */
-class ChunkPool
+template<class T, class Source>
+class SlotPool
 {
 public:
-   //! Room for one chunk; null when no memory is left.
+   union Slot
+   {
+      Slot                     *next_free;
+      alignas(T) unsigned char storage[sizeof(T)];
+   };
+
+
+   //! Room for one record; null when no memory is left.
    void *allocate()
    {
-      if (  m_free == nullptr
-         && !grow())
+      if (m_free == nullptr)
       {
-         return(nullptr);
+         size_t count = 0;
+         Slot   *slots = Source::template new_block<Slot>(count);
+
+         if (slots == nullptr)
+         {
+            return(nullptr);
+         }
+
+         // chain the new slots so that they are handed out in address order
+         for (size_t idx = count; idx > 0; idx--)
+         {
+            slots[idx - 1].next_free = m_free;
+            m_free                   = &slots[idx - 1];
+         }
       }
       Slot *slot = m_free;
 
@@ -64,7 +87,7 @@ public:
    }
 
 
-   //! Gives the room of a destroyed chunk back to the free list.
+   //! Gives the room of a destroyed record back to the free list.
    void release(void *mem)
    {
       Slot *slot = reinterpret_cast<Slot *>(mem);
@@ -74,59 +97,65 @@ public:
    }
 
 private:
-   union Slot
-   {
-      Slot                           *next_free;
-      alignas(chunk_t) unsigned char storage[sizeof(chunk_t)];
-   };
+   Slot *m_free = nullptr;
+};
 
-   // One block is one huge page: a big file touches hundreds of megabytes of
-   // chunks, and with small pages the page faults cost more than the parsing.
+
+//! Blocks for chunks: one huge page each.
+struct ChunkBlocks
+{
+   // A big file touches hundreds of megabytes of chunks, and with small
+   // pages the page faults cost more than the parsing.
    static constexpr size_t BLOCK_BYTES = size_t(2) << 20;
 
    // The slots start on a cache line, so that a chunk whose size is a
    // multiple of one has the fields every walk reads on a single line.
-   static constexpr size_t CACHE_LINE  = 64;
-   static constexpr size_t BLOCK_SLOTS = (BLOCK_BYTES - CACHE_LINE) / sizeof(Slot);
+   static constexpr size_t CACHE_LINE = 64;
 
-   struct Block
-   {
-      Block                 *next_block;
-      alignas(CACHE_LINE) Slot slots[BLOCK_SLOTS];
-   };
-   static_assert(sizeof(Block) <= BLOCK_BYTES, "a block must fit its page");
-
-
-   bool grow()
+   template<class Slot>
+   static Slot *new_block(size_t &count)
    {
       void *mem = nullptr;
 
       if (posix_memalign(&mem, BLOCK_BYTES, BLOCK_BYTES) != 0)
       {
-         return(false);
+         return(nullptr);
       }
 #ifdef MADV_HUGEPAGE
       // only a hint: without transparent huge pages this changes nothing
       (void)madvise(mem, BLOCK_BYTES, MADV_HUGEPAGE);
 #endif
-      Block *blk = new (mem) Block;
-      blk->next_block = m_blocks;
-      m_blocks        = blk;
-
-      // chain the new slots so that they are handed out in address order
-      for (size_t idx = BLOCK_SLOTS; idx > 0; idx--)
-      {
-         blk->slots[idx - 1].next_free = m_free;
-         m_free                        = &blk->slots[idx - 1];
-      }
-      return(true);
+      // the first cache line links the blocks
+      *static_cast<void **>(mem) = s_blocks;
+      s_blocks                   = mem;
+      count                      = (BLOCK_BYTES - CACHE_LINE) / sizeof(Slot);
+      return(reinterpret_cast<Slot *>(static_cast<unsigned char *>(mem) + CACHE_LINE));
    }
 
-   Block *m_blocks = nullptr;
-   Slot  *m_free   = nullptr;
+   static void *s_blocks;
 };
 
-ChunkPool s_chunk_pool;
+void *ChunkBlocks::s_blocks = nullptr;
+
+
+//! Blocks for side records: few chunks have one, so small blocks from the heap.
+struct ExtraBlocks
+{
+   static constexpr size_t BLOCK_SLOTS = 4096;
+
+   template<class Slot>
+   static Slot *new_block(size_t &count)
+   {
+      Slot *slots = new (std::nothrow) Slot[BLOCK_SLOTS];
+
+      count = BLOCK_SLOTS;
+      return(slots);   // reachable through the free list and the records
+   }
+};
+
+
+SlotPool<chunk_t, ChunkBlocks>       s_chunk_pool;
+SlotPool<chunk_extra_t, ExtraBlocks> s_extra_pool;
 
 
 void *chunk_storage_allocate()
@@ -140,6 +169,18 @@ void chunk_storage_release(void *mem)
    s_chunk_pool.release(mem);
 }
 
+
+void *extra_storage_allocate()
+{
+   return(s_extra_pool.allocate());
+}
+
+
+void extra_storage_release(void *mem)
+{
+   s_extra_pool.release(mem);
+}
+
 #else // QUORVEL_CHUNK_POOL
 
 
@@ -150,6 +191,18 @@ void *chunk_storage_allocate()
 
 
 void chunk_storage_release(void *mem)
+{
+   ::operator delete(mem);
+}
+
+
+void *extra_storage_allocate()
+{
+   return(::operator new(sizeof(chunk_extra_t), std::nothrow));
+}
+
+
+void extra_storage_release(void *mem)
 {
    ::operator delete(mem);
 }
@@ -432,6 +485,28 @@ chunk_t *chunk_skip_dc_member_dir(chunk_t *start, scope_e scope, direction_e dir
 
 
 // --- storage and editing ------------------------------------------------
+
+const chunk_extra_t chunk_extra_defaults = {};
+
+
+chunk_extra_t *chunk_extra_allocate(const chunk_extra_t &init)
+{
+   void *mem = extra_storage_allocate();
+
+   if (mem == nullptr)
+   {
+      chunk_alloc_failed();
+   }
+   return(new (mem) chunk_extra_t(init));
+}
+
+
+void chunk_extra_release(chunk_extra_t *rec)
+{
+   rec->~chunk_extra_t();
+   extra_storage_release(rec);
+}
+
 
 chunk_t *chunk_dup(const chunk_t *pc_in)
 {

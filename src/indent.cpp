@@ -717,7 +717,7 @@ void quick_indent_again()
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      if (pc->indent.ref == nullptr)
+      if (pc->indent().ref == nullptr)
       {
          continue;
       }
@@ -727,12 +727,12 @@ void quick_indent_again()
       {
          continue;
       }
-      const std::size_t col = col_plus(pc->indent.ref->column, pc->indent.delta);
+      const std::size_t col = col_plus(pc->indent().ref->column, pc->indent().delta);
 
       indent_to_column(pc, col);
       LOG_FMT(LINDENTAG, "%s(%d): [%zu] indent '%s' to %zu (ref '%s' at %zu + %d)\n",
               __func__, __LINE__, pc->orig_line, pc->text(), col,
-              pc->indent.ref->text(), pc->indent.ref->column, pc->indent.delta);
+              pc->indent().ref->text(), pc->indent().ref->column, pc->indent().delta);
    }
 }
 
@@ -1519,9 +1519,8 @@ void close_brace(IndentWalk &w)
       {
          if (w.top().indent_ref.ref != nullptr)
          {
-            pc->indent.ref   = w.top().indent_ref.ref;
-            pc->indent.delta = 0;
-            refs_given       = true;
+            pc->edit_indent() = chunk_indent_t{ w.top().indent_ref.ref, 0 };
+            refs_given = true;
          }
          pop_oc_closer_run(w, count, last, false);
 
@@ -1535,9 +1534,8 @@ void close_brace(IndentWalk &w)
 
    if (w.top().indent_ref.ref != nullptr)
    {
-      pc->indent.ref   = w.top().indent_ref.ref;
-      pc->indent.delta = 0;
-      refs_given       = true;
+      pc->edit_indent() = chunk_indent_t{ w.top().indent_ref.ref, 0 };
+      refs_given = true;
    }
    w.pop(__func__, __LINE__);
 }
@@ -3348,7 +3346,7 @@ void place_line_start(IndentWalk &w)
 
    if (w.top().indent_ref.ref != nullptr)
    {
-      pc->indent = w.top().indent_ref;
+      pc->edit_indent() = w.top().indent_ref;
       refs_given = true;
    }
    chunk_t *prev  = chunk_get_prev_ncnnl(pc);
@@ -3742,7 +3740,7 @@ bool indent_chunk(IndentWalk &w)
    if (  chunk_is_token(pc, CT_NEWLINE)
       && options::indent_single_newlines())
    {
-      pc->fill_column = w.indent_column;
+      pc->set_fill_column(w.indent_column);
    }
    class_head_close(w);
 

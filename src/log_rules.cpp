@@ -89,10 +89,10 @@ void log_rule4(const char *rule, chunk_t *pc)
       return;
    }
 
-   if (pc->tracking == nullptr)
+   if (pc->tracking() == nullptr)
    {
-      pc->tracking = g_tracking_store.create();
-      pc->tracking->reserve(3);
+      pc->set_tracking(g_tracking_store.create());
+      pc->tracking()->reserve(3);
    }
    // The list owns its copy of the rule name; lists live until the process ends.
    const std::size_t rule_len = std::strlen(rule);
@@ -101,7 +101,7 @@ void log_rule4(const char *rule, chunk_t *pc)
    std::memcpy(copy, rule, rule_len + 1);
    const std::size_t a_number = get_A_Number();
 
-   pc->tracking->push_back(track_item(a_number, copy));
+   pc->tracking()->push_back(track_item(a_number, copy));
    LOG_FMT(LSPACE, "log_rule4(%d): rule is '%s', after '%s'', at line %zu, tracking number is %zu, size is %zu\n",
-           __LINE__, rule, pc->text(), pc->orig_line, a_number, pc->tracking->size());
+           __LINE__, rule, pc->text(), pc->orig_line, a_number, pc->tracking()->size());
 }

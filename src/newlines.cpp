@@ -59,6 +59,228 @@ void mark_change(const char *func, std::size_t line)
 
 
 // ------------------------------------------------------------------------
+// List edits of the newline passes
+//
+// Two facts about the list are kept across passes, each from the moment a
+// pass established it: no two newline chunks stand side by side (after a
+// merge of them), and the brace pairs of a walk still hold (no brace was
+// added, deleted or moved since they were collected). Every list edit here
+// goes through the watched_* operations, which tell from the neighbours
+// whether the edit broke a fact; an edit made anywhere else shows only in
+// the list generation, and then both facts count as broken.
+
+namespace
+{
+
+struct list_fact_t
+{
+   std::size_t generation = 0;         //!< the list generation up to which every edit is accounted for
+   bool        holds      = false;
+};
+
+list_fact_t no_side_by_side;           //!< no two CT_NEWLINE chunks stand side by side
+list_fact_t brace_pairs_hold;          //!< the kept brace pairs are those a new walk would collect
+
+// The closing brace of each opening brace as the last walk of the per-token
+// rules collected them, kept for the next walk while brace_pairs_hold.
+std::unordered_map<const chunk_t *, chunk_t *> kept_brace_closes;
+
+
+void fact_start(list_fact_t &fact)
+{
+   fact.generation = chunk_list_generation();
+   fact.holds      = true;
+}
+
+
+bool fact_holds(const list_fact_t &fact)
+{
+   return(  fact.holds
+         && fact.generation == chunk_list_generation());
+}
+
+
+//! Pairs every opening brace with the first closing brace after it on its level, fed the chunks in list order.
+class brace_close_collector_t
+{
+public:
+   void add(chunk_t *pc)
+   {
+      if (  pc->type != CT_BRACE_OPEN
+         && pc->type != CT_BRACE_CLOSE)
+      {
+         return;
+      }
+
+      if (pc->level >= m_open_at_level.size())
+      {
+         m_open_at_level.resize(pc->level + 1);
+      }
+      std::vector<chunk_t *> &waiting = m_open_at_level[pc->level];
+
+      if (pc->type == CT_BRACE_OPEN)
+      {
+         waiting.push_back(pc);
+         return;
+      }
+
+      for (chunk_t *open : waiting)
+      {
+         m_closes.emplace(open, pc);
+      }
+      waiting.clear();
+   }
+
+
+   //! The pairs become the kept ones, which hold from here on.
+   void keep()
+   {
+      kept_brace_closes = std::move(m_closes);
+      fact_start(brace_pairs_hold);
+   }
+
+private:
+   std::unordered_map<const chunk_t *, chunk_t *> m_closes;
+   std::vector<std::vector<chunk_t *> >           m_open_at_level;
+};
+
+
+//! Before a watched edit: an edit made elsewhere since the fact was checked breaks it.
+void before_watched_edit()
+{
+   for (list_fact_t *fact : { &no_side_by_side, &brace_pairs_hold })
+   {
+      fact->holds = fact_holds(*fact);
+   }
+}
+
+
+//! After a watched edit: what it broke.
+void after_watched_edit(bool side_by_side, bool brace)
+{
+   const std::size_t generation = chunk_list_generation();
+
+   no_side_by_side.generation  = generation;
+   brace_pairs_hold.generation = generation;
+   no_side_by_side.holds      &= !side_by_side;
+   brace_pairs_hold.holds     &= !brace;
+}
+
+
+bool is_real_newline(const chunk_t *pc)
+{
+   return(chunk_is_token(pc, CT_NEWLINE));
+}
+
+
+bool is_real_brace(const chunk_t *pc)
+{
+   return(  chunk_is_token(pc, CT_BRACE_OPEN)
+         || chunk_is_token(pc, CT_BRACE_CLOSE));
+}
+
+
+//! pc is a newline with a newline on one side of it.
+bool newline_beside_newline(chunk_t *pc)
+{
+   return(  is_real_newline(pc)
+         && (  is_real_newline(chunk_get_prev(pc))
+            || is_real_newline(chunk_get_next(pc))));
+}
+
+
+chunk_t *watched_add(const chunk_t *tmpl, chunk_t *ref, bool after)
+{
+   before_watched_edit();
+   chunk_t *pc = after ? chunk_add_after(tmpl, ref) : chunk_add_before(tmpl, ref);
+
+   after_watched_edit(newline_beside_newline(pc), is_real_brace(pc));
+   return(pc);
+}
+
+
+void watched_del(chunk_t * &pc)
+{
+   before_watched_edit();
+   chunk_t    *prev  = chunk_get_prev(pc);
+   chunk_t    *next  = chunk_get_next(pc);
+   const bool brace  = is_real_brace(pc);
+
+   chunk_del(pc);
+   after_watched_edit(is_real_newline(prev) && is_real_newline(next), brace);
+}
+
+
+void watched_move_after(chunk_t *pc, chunk_t *ref)
+{
+   before_watched_edit();
+   chunk_t    *prev  = chunk_get_prev(pc);
+   chunk_t    *next  = chunk_get_next(pc);
+   const bool brace  = is_real_brace(pc);
+
+   chunk_move_after(pc, ref);
+   after_watched_edit(  (  is_real_newline(prev)
+                        && is_real_newline(next))
+                     || newline_beside_newline(pc),
+                     brace);
+}
+
+
+void watched_swap(chunk_t *pc1, chunk_t *pc2)
+{
+   before_watched_edit();
+   chunk_swap(pc1, pc2);
+   after_watched_edit(  newline_beside_newline(pc1)
+                     || newline_beside_newline(pc2),
+                     is_real_brace(pc1) || is_real_brace(pc2));
+}
+
+} // namespace
+
+
+void newlines_loop_end()
+{
+   brace_pairs_hold.holds = false;
+   kept_brace_closes.clear();
+}
+
+
+bool newlines_side_by_side_possible()
+{
+   return(!fact_holds(no_side_by_side));
+}
+
+
+newline_loop_facts_t newlines_loop_start()
+{
+   newline_loop_facts_t facts;
+   brace_close_collector_t collector;
+   bool                 side_by_side = false;
+   bool                 prev_newline = false;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      facts.annotations   |= (pc->type == CT_ANNOTATION);
+      facts.class_colons  |= (pc->type == CT_CLASS_COLON);
+      facts.constr_colons |= (pc->type == CT_CONSTR_COLON);
+
+      const bool is_newline = (pc->type == CT_NEWLINE);
+
+      side_by_side |= (prev_newline && is_newline);
+      prev_newline  = is_newline;
+      collector.add(pc);
+   }
+   collector.keep();
+
+   if (!side_by_side)
+   {
+      fact_start(no_side_by_side);
+   }
+   return(facts);
+}
+
+
+// ------------------------------------------------------------------------
 // Blank-line setters shared by the newline and blank-line rules
 
 void blank_line_set(chunk_t *pc, Option<unsigned> &opt)
@@ -307,7 +529,7 @@ chunk_t *newline_add_before(chunk_t *pc)
    nl.pp_level = pc->pp_level;
 
    MARK_CHANGE();
-   return(chunk_add_before(&nl, pc));
+   return(watched_add(&nl, pc, false));
 }
 
 
@@ -352,7 +574,7 @@ chunk_t *newline_add_after(chunk_t *pc)
    MARK_CHANGE();
    nl.orig_col = pc->orig_col;
    nl.pp_level = pc->pp_level;
-   return(chunk_add_after(&nl, pc));
+   return(watched_add(&nl, pc, true));
 }
 
 
@@ -455,7 +677,7 @@ static void newline_end_newline(chunk_t *br_close)
    MARK_CHANGE();
    LOG_FMT(LNEWLINE, "%s(%d): %zu:%zu add newline after '%s'\n",
            __func__, __LINE__, br_close->orig_line, br_close->orig_col, br_close->text());
-   chunk_add_after(&nl, br_close);
+   watched_add(&nl, br_close, true);
 }
 
 
@@ -547,7 +769,7 @@ chunk_t *newline_add_between(chunk_t *start, chunk_t *end)
       chunk_t *code   = chunk_get_next_ncnnl(end);
       chunk_t *target = (code != nullptr) ? chunk_get_prev(code) : chunk_get_tail();
 
-      chunk_move_after(end, target);
+      watched_move_after(end, target);
       newline_add_after(end);
       return(target);
    }
@@ -607,7 +829,7 @@ void newline_del_between(chunk_t *start, chunk_t *end)
                {
                   start_removed = true;
                }
-               chunk_del(pc);
+               watched_del(pc);
                MARK_CHANGE();
 
                if (  prev != nullptr
@@ -640,7 +862,7 @@ void newline_del_between(chunk_t *start, chunk_t *end)
          || chunk_is_token(start, CT_DO)
          || chunk_is_token(start, CT_ELSE)))
    {
-      chunk_move_after(end, start);
+      watched_move_after(end, start);
    }
 }
 
@@ -1026,7 +1248,7 @@ static bool collapse_empty_body(chunk_t *br_open)
       if (  chunk_is_token(pc, CT_NEWLINE)
          && chunk_safe_to_del_nl(pc))
       {
-         chunk_del(pc);
+         watched_del(pc);
          MARK_CHANGE();
       }
       pc = next;
@@ -1144,7 +1366,7 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
             nl.type = CT_NEWLINE;
             nl.str  = "\n";
          }
-         chunk_add_before(&nl, cur);
+         watched_add(&nl, cur, false);
       }
    }
 }
@@ -1156,40 +1378,6 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
 static const std::unordered_map<const chunk_t *, chunk_t *> *brace_close_table = nullptr;
 
 
-//! For every opening brace the first closing brace after it on its level, in one walk.
-static std::unordered_map<const chunk_t *, chunk_t *> collect_brace_closes()
-{
-   std::unordered_map<const chunk_t *, chunk_t *> table;
-   std::vector<std::vector<chunk_t *> >           open_at_level;
-
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
-   {
-      if (  pc->type != CT_BRACE_OPEN
-         && pc->type != CT_BRACE_CLOSE)
-      {
-         continue;
-      }
-
-      if (pc->level >= open_at_level.size())
-      {
-         open_at_level.resize(pc->level + 1);
-      }
-      std::vector<chunk_t *> &waiting = open_at_level[pc->level];
-
-      if (pc->type == CT_BRACE_OPEN)
-      {
-         waiting.push_back(pc);
-         continue;
-      }
-
-      for (chunk_t *open : waiting)
-      {
-         table.emplace(open, pc);
-      }
-      waiting.clear();
-   }
-   return(table);
-}
 
 
 //! The closing brace on br_open's level after it: from the walk's table when it holds one, else by a scan.
@@ -1212,6 +1400,19 @@ static chunk_t *closing_brace_of(chunk_t *br_open)
       }
    }
    return(chunk_get_next_type(br_open, CT_BRACE_CLOSE, static_cast<int>(br_open->level)));
+}
+
+
+/**
+ * Whether any variable-block option is set: without one newline_def_blk
+ * only walks, so its callers leave it out.
+ */
+static bool var_def_blk_options_set()
+{
+   return(  options::nl_var_def_blk_start() > 0
+         || options::nl_var_def_blk_in() > 0
+         || options::nl_var_def_blk_end() > 0
+         || options::nl_func_var_def_blk() > 0);
 }
 
 
@@ -1391,11 +1592,16 @@ void newlines_brace_pair(chunk_t *br_open)
    {
       nl_close_brace = !br_open->flags.test(PCF_IN_CLASS);
       newline_add_between(br_open, chunk_get_next_ncnnl(br_open));
-      newline_def_blk(br_open, true);
+
+      if (var_def_blk_options_set())
+      {
+         newline_def_blk(br_open, true);
+      }
    }
 
-   if (  parent == CT_CLASS
-      || parent == CT_STRUCT)
+   if (  (  parent == CT_CLASS
+         || parent == CT_STRUCT)
+      && var_def_blk_options_set())
    {
       newline_def_blk(br_open, false);
    }
@@ -1469,9 +1675,26 @@ static bool newline_after_vbrace_close_of(chunk_t *vbrace_open)
 }
 
 
+//! Whether an add/remove/force value edits line breaks at all (ignore and not-defined do not).
+static bool iarf_edits(iarf_e av)
+{
+   return(  (av & IARF_ADD)
+         || (av & IARF_REMOVE));
+}
+
+
 void newlines_sparens()
 {
    LOG_FUNC_ENTRY();
+
+   // the three rules below are all this pass does: with none of them set
+   // the walk over the file would change nothing
+   if (  !iarf_edits(options::nl_multi_line_sparen_open())
+      && !iarf_edits(options::nl_multi_line_sparen_close())
+      && !iarf_edits(options::nl_before_if_closing_paren()))
+   {
+      return;
+   }
 
    for (chunk_t *sp_open = chunk_get_next_type(chunk_get_head(), CT_SPAREN_OPEN, -1);
         sp_open != nullptr;
@@ -3750,10 +3973,19 @@ void newlines_cleanup_braces(bool first)
    }
 
    // the rules add and remove line breaks only, so the brace pairs found
-   // here hold for the whole walk
-   const auto closes = collect_brace_closes();
+   // here hold for the whole walk; those of the last walk serve again when
+   // no brace came, went or moved since they were collected
+   if (!fact_holds(brace_pairs_hold))
+   {
+      brace_close_collector_t collector;
 
-   brace_close_table = &closes;
+      for (chunk_t *tmp = chunk_get_head(); tmp != nullptr; tmp = chunk_get_next(tmp))
+      {
+         collector.add(tmp);
+      }
+      collector.keep();
+   }
+   brace_close_table = &kept_brace_closes;
 
    for ( ; pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
@@ -3763,7 +3995,11 @@ void newlines_cleanup_braces(bool first)
       newlines_dispatch(pc, first);
    }
    brace_close_table = nullptr;
-   newline_def_blk(chunk_get_head(), false);
+
+   if (var_def_blk_options_set())
+   {
+      newline_def_blk(chunk_get_head(), false);
+   }
 }
 
 
@@ -3820,11 +4056,13 @@ void newlines_cleanup_dup()
          && chunk_is_token(next, CT_NEWLINE))
       {
          next->nl_count = std::max(pc->nl_count, next->nl_count);
-         chunk_del(pc);
+         watched_del(pc);
          MARK_CHANGE();
       }
       pc = next;
    }
+   // the walk leaves no two newlines side by side
+   fact_start(no_side_by_side);
 }
 
 
@@ -3987,7 +4225,7 @@ void remove_next_newlines(chunk_t *start)
       if (  chunk_is_newline(next)
          && chunk_safe_to_del_nl(next))
       {
-         chunk_del(next);
+         watched_del(next);
          MARK_CHANGE();
       }
       else if (chunk_is_vbrace(next))
@@ -4135,7 +4373,7 @@ void newlines_chunk_pos(c_token_t chunk_type, token_pos_e mode)
                && !prev->flags.test(PCF_IN_PREPROC)
                && !chunk_is_comment(after))
             {
-               chunk_move_after(pc, next);
+               watched_move_after(pc, next);
             }
          }
       }
@@ -4150,7 +4388,7 @@ void newlines_chunk_pos(c_token_t chunk_type, token_pos_e mode)
             && !chunk_is_comment(p)
             && !p->flags.test_any(pcf_flags_t(PCF_IN_PREPROC) | PCF_IN_OC_MSG))
          {
-            chunk_move_after(pc, p);
+            watched_move_after(pc, p);
          }
       }
    }
@@ -4166,7 +4404,7 @@ static bool delete_newline_if_safe(chunk_t *nl)
    if (  chunk_is_newline(nl)
       && chunk_safe_to_del_nl(nl))
    {
-      chunk_del(nl);
+      watched_del(nl);
       MARK_CHANGE();
       return(true);
    }
@@ -4259,7 +4497,7 @@ void newlines_class_colon_pos(c_token_t tok)
                && prev->nl_count == 1
                && chunk_safe_to_del_nl(prev))
             {
-               chunk_swap(pc, prev);
+               watched_swap(pc, prev);
             }
          }
          else if (tpc & TP_LEAD)
@@ -4269,7 +4507,7 @@ void newlines_class_colon_pos(c_token_t tok)
                && next->nl_count == 1
                && chunk_safe_to_del_nl(next))
             {
-               chunk_swap(pc, next);
+               watched_swap(pc, next);
             }
          }
          continue;
@@ -4856,9 +5094,119 @@ static bool blank_line_rules(chunk_t *pc)
 }
 
 
+/**
+ * Whether any option of blank_line_rules can set a count. Without one the
+ * rules only force a newline that may not carry blank lines to one line
+ * end, which leaves a newline of one line end inside the file as it is.
+ */
+static bool blank_line_rule_options_set()
+{
+   // each of them is 0 when its rule is off
+   const unsigned counts[] =
+   {
+      options::nl_max(),
+      options::nl_before_block_comment(),
+      options::nl_before_c_comment(),
+      options::nl_before_cpp_comment(),
+      options::nl_before_class(),
+      options::nl_before_namespace(),
+      options::nl_after_namespace(),
+      options::nl_inside_empty_func(),
+      options::nl_after_access_spec(),
+      options::nl_after_func_body_one_liner(),
+      options::nl_after_func_body_class(),
+      options::nl_after_func_body(),
+      options::nl_after_func_proto(),
+      options::nl_after_func_proto_group(),
+      options::nl_after_func_class_proto(),
+      options::nl_after_func_class_proto_group(),
+      options::nl_after_class(),
+      options::nl_after_struct(),
+      options::nl_comment_func_def(),
+      options::nl_after_try_catch_finally(),
+      options::nl_between_get_set(),
+      options::nl_around_cs_property(),
+      options::nl_before_access_spec(),
+      options::nl_inside_namespace(),
+      options::nl_before_whole_file_ifdef(),
+      options::nl_after_whole_file_ifdef(),
+      options::nl_before_whole_file_endif(),
+      options::nl_after_whole_file_endif(),
+   };
+
+   for (unsigned value : counts)
+   {
+      if (value > 0)
+      {
+         return(true);
+      }
+   }
+   // can_increase_nl settles the whole-file guard on its first look under
+   // nl_squeeze_ifdef: that look must not be left out
+   return(options::nl_squeeze_ifdef());
+}
+
+
+//! The blank-line rules for one newline of the walk of do_blank_lines.
+static void blank_lines_at(chunk_t *pc)
+{
+   if (chunk_is_token(chunk_get_prev_nc(pc), CT_IGNORED))
+   {
+      return;
+   }
+   LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, nl_count is %zu\n",
+           __func__, __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
+
+   // a newline at an edge of the file is judged as if it had one line
+   // end more: the edge itself starts or ends a line
+   const bool at_file_edge = (  chunk_get_prev(pc) == nullptr
+                             || chunk_get_next(pc) == nullptr);
+
+   if (at_file_edge)
+   {
+      pc->nl_count++;
+   }
+
+   if (  blank_line_rules(pc)
+      && at_file_edge
+      && pc->nl_count > 1)
+   {
+      pc->nl_count--;
+   }
+   LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, nl_count is %zu\n",
+           __func__, __LINE__, pc->orig_line, pc->nl_count);
+}
+
+
 void do_blank_lines()
 {
    LOG_FUNC_ENTRY();
+
+   const bool rules_set = blank_line_rule_options_set();
+
+   // Without a rule option only a newline that may not grow can change.
+   // Inside the file that is one next to a brace whose blank lines are
+   // eaten; without those options only the file's edges are left to look at.
+   // (The rules set counts and never add or delete a chunk.)
+   if (  !rules_set
+      && !options::eat_blanks_before_close_brace()
+      && !options::eat_blanks_after_open_brace())
+   {
+      chunk_t *head = chunk_get_head();
+      chunk_t *tail = chunk_get_tail();
+
+      if (chunk_is_token(head, CT_NEWLINE))
+      {
+         blank_lines_at(head);
+      }
+
+      if (  tail != head
+         && chunk_is_token(tail, CT_NEWLINE))
+      {
+         blank_lines_at(tail);
+      }
+      return;
+   }
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
@@ -4867,31 +5215,14 @@ void do_blank_lines()
          continue;
       }
 
-      if (chunk_is_token(chunk_get_prev_nc(pc), CT_IGNORED))
+      if (  !rules_set
+         && pc->nl_count == 1
+         && chunk_get_prev(pc) != nullptr
+         && chunk_get_next(pc) != nullptr)
       {
-         continue;
+         continue;                     // no rule can change it
       }
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, nl_count is %zu\n",
-              __func__, __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
-
-      // a newline at an edge of the file is judged as if it had one line
-      // end more: the edge itself starts or ends a line
-      const bool at_file_edge = (  chunk_get_prev(pc) == nullptr
-                                || chunk_get_next(pc) == nullptr);
-
-      if (at_file_edge)
-      {
-         pc->nl_count++;
-      }
-
-      if (  blank_line_rules(pc)
-         && at_file_edge
-         && pc->nl_count > 1)
-      {
-         pc->nl_count--;
-      }
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, nl_count is %zu\n",
-              __func__, __LINE__, pc->orig_line, pc->nl_count);
+      blank_lines_at(pc);
    }
 }
 
@@ -4953,7 +5284,7 @@ static void newlines_if_for_while_switch_pre_blank_lines(chunk_t *start, iarf_e 
                   && chunk_is_newline(prev)
                   && chunk_safe_to_del_nl(prev))
             {
-               chunk_del(prev);
+               watched_del(prev);
                MARK_CHANGE();
             }
          }
@@ -5683,9 +6014,39 @@ chunk_t *newline_def_blk(chunk_t *start, bool fn_top)
 // ------------------------------------------------------------------------
 // Whole-file blank-line passes
 
+//! Whether any option of newlines_insert_blank_lines asks for something: else its walk would change nothing.
+static bool insert_blank_lines_options_set()
+{
+   return(  iarf_edits(options::nl_before_if())
+         || iarf_edits(options::nl_after_if())
+         || iarf_edits(options::nl_before_for())
+         || iarf_edits(options::nl_after_for())
+         || iarf_edits(options::nl_before_while())
+         || iarf_edits(options::nl_after_while())
+         || iarf_edits(options::nl_before_switch())
+         || iarf_edits(options::nl_after_switch())
+         || iarf_edits(options::nl_before_synchronized())
+         || iarf_edits(options::nl_after_synchronized())
+         || iarf_edits(options::nl_before_do())
+         || iarf_edits(options::nl_after_do())
+         || iarf_edits(options::nl_oc_before_interface())
+         || iarf_edits(options::nl_oc_before_end())
+         || iarf_edits(options::nl_oc_before_implementation())
+         || options::nl_before_func_class_def() > 0
+         || options::nl_before_func_class_proto() > 0
+         || options::nl_before_func_body_def() > 0
+         || options::nl_before_func_body_proto() > 0);
+}
+
+
 void newlines_insert_blank_lines()
 {
    LOG_FUNC_ENTRY();
+
+   if (!insert_blank_lines_options_set())
+   {
+      return;
+   }
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
@@ -5946,11 +6307,11 @@ static void add_file_edge_newline(chunk_t *ref, std::size_t count, bool before)
 
    if (before)
    {
-      chunk_add_before(&nl, ref);
+      watched_add(&nl, ref, false);
    }
    else
    {
-      chunk_add_after(&nl, ref);
+      watched_add(&nl, ref, true);
    }
    MARK_CHANGE();
 }
@@ -5999,7 +6360,7 @@ static void eat_file_edge(chunk_t *edge, bool at_start, iarf_e av, std::size_t m
          && min_count == 0))
    {
       // only the newline goes: the file's first code chunk always stays
-      chunk_del(edge);
+      watched_del(edge);
       MARK_CHANGE();
       return;
    }

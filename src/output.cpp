@@ -537,13 +537,13 @@ void output_tracking_mark(const chunk_t *pc)
 
    add_markup("<a title=\"");
 
-   for (const track_item &item : *pc->tracking)
+   for (const track_item &item : *pc->tracking())
    {
       std::snprintf(num, sizeof(num), "%zu", item.first);
       add_markup(num);
       add_markup(",");
    }
-   add_markup(pc->tracking->back().second != nullptr ? pc->tracking->back().second : "");
+   add_markup(pc->tracking()->back().second != nullptr ? pc->tracking()->back().second : "");
    add_markup("\"><font color=\"red\">M</font></a>");
 }
 } // namespace
@@ -624,9 +624,9 @@ void output_text(FILE *pfile)
             for (std::size_t cnt = 0; cnt < pc->nl_count; cnt++)
             {
                if (  cnt > 0
-                  && pc->fill_column > 1)
+                  && pc->fill_column() > 1)
                {
-                  output_to_column(pc->fill_column, options::indent_with_tabs() == 2);
+                  output_to_column(pc->fill_column(), options::indent_with_tabs() == 2);
                }
                add_char('\n');
             }
@@ -681,8 +681,8 @@ void output_text(FILE *pfile)
          }
       }
 
-      if (  pc->tracking != nullptr
-         && !pc->tracking->empty())
+      if (  pc->tracking() != nullptr
+         && !pc->tracking()->empty())
       {
          output_tracking_mark(pc);
       }

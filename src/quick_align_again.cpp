@@ -37,12 +37,12 @@ void realign_group(chunk_t *pc)
    static AlignStack as;
 
    as.Start(100, 0);
-   as.m_right_align = pc->align.right_align;
-   as.m_star_style  = static_cast<AlignStack::StarStyle>(pc->align.star_style);
-   as.m_amp_style   = static_cast<AlignStack::StarStyle>(pc->align.amp_style);
-   as.m_gap         = static_cast<std::size_t>(static_cast<long long>(pc->align.gap));
+   as.m_right_align = pc->align().right_align;
+   as.m_star_style  = static_cast<AlignStack::StarStyle>(pc->align().star_style);
+   as.m_amp_style   = static_cast<AlignStack::StarStyle>(pc->align().amp_style);
+   as.m_gap         = static_cast<std::size_t>(static_cast<long long>(pc->align().gap));
 
-   as.Add(pc->align.start);
+   as.Add(pc->align().start);
    chunk_flags_set(pc, PCF_WAS_ALIGNED);
 
    // Links of later groups overwrite older ones; a chain that has come
@@ -50,14 +50,14 @@ void realign_group(chunk_t *pc)
    chunk_t *slow = pc;
    bool    step  = false;
 
-   for (chunk_t *tmp = pc->align.next; tmp != nullptr && tmp != slow; tmp = tmp->align.next)
+   for (chunk_t *tmp = pc->align().next; tmp != nullptr && tmp != slow; tmp = tmp->align().next)
    {
       chunk_flags_set(tmp, PCF_WAS_ALIGNED);
-      as.Add(tmp->align.start);
+      as.Add(tmp->align().start);
 
       if (step)
       {
-         slow = slow->align.next;
+         slow = slow->align().next;
       }
       step = !step;
    }
@@ -67,7 +67,7 @@ void realign_group(chunk_t *pc)
 
 bool starts_group(const chunk_t *pc)
 {
-   return(  pc->align.next != nullptr
+   return(  pc->align().next != nullptr
          && pc->flags.test(PCF_ALIGN_START));
 }
 } // namespace
@@ -151,7 +151,7 @@ void quick_align_again()
          kept_starts.push_back(pc);
       }
 
-      if (pc->align.next != nullptr)
+      if (pc->align().next != nullptr)
       {
          realign_group(pc);
       }

@@ -92,8 +92,7 @@ void chunk_t::reset()
    next          = nullptr;
    prev          = nullptr;
    parent        = nullptr;
-   align         = chunk_align_t{};
-   indent        = chunk_indent_t{};
+   extra.reset();
    type          = CT_NONE;
    parent_type   = CT_NONE;
    orig_line     = 0;
@@ -104,14 +103,12 @@ void chunk_t::reset()
    column        = 0;
    column_indent = 0;
    nl_count      = 0;
-   fill_column   = 0;
    level         = 0;
    brace_level   = 0;
    pp_level      = PP_LEVEL_NOT_SET;
    after_tab     = false;
    space_memo    = 0;
    str.clear();
-   tracking      = nullptr;
 }
 
 

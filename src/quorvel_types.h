@@ -121,12 +121,112 @@ using track_list = std::vector<track_item>;
 
 
 /**
+ * The scratch of a chunk that only a few passes use: the aligners, the
+ * indenter, space tracking and blank-line filling. Most chunks never need
+ * it, so it lives outside the chunk record (see chunk_extra_ref).
+ */
+struct chunk_extra_t
+{
+   chunk_align_t  align;
+   chunk_indent_t indent;
+   track_list     *tracking;     //!< shared, not owned; null unless space tracking
+   std::uint32_t  fill_column;   //!< CT_NEWLINE: fill blank lines with white space up to here
+};
+
+//! The values a chunk without a side record reads: every field zero or null.
+extern const chunk_extra_t chunk_extra_defaults;
+
+//! A side record that is a copy of init; exits like any lack of memory.
+chunk_extra_t *chunk_extra_allocate(const chunk_extra_t &init);
+
+//! Gives a side record from chunk_extra_allocate back.
+void chunk_extra_release(chunk_extra_t *rec);
+
+
+/**
+ * The owning link from a chunk to its side record. Absent, it reads as
+ * chunk_extra_defaults; the first write creates the record. A copy gets a
+ * record of its own with the same values, so a copied chunk behaves as if
+ * the fields were in the chunk itself.
+ */
+class chunk_extra_ref
+{
+public:
+   chunk_extra_ref() = default;
+
+   chunk_extra_ref(const chunk_extra_ref &other)
+      : m_rec(other.m_rec != nullptr ? chunk_extra_allocate(*other.m_rec) : nullptr)
+   {
+   }
+
+   chunk_extra_ref &operator=(const chunk_extra_ref &other)
+   {
+      if (other.m_rec == nullptr)
+      {
+         reset();
+      }
+      else if (m_rec == nullptr)
+      {
+         m_rec = chunk_extra_allocate(*other.m_rec);
+      }
+      else if (m_rec != other.m_rec)
+      {
+         *m_rec = *other.m_rec;
+      }
+      return(*this);
+   }
+
+   ~chunk_extra_ref()
+   {
+      reset();
+   }
+
+   //! Back to the defaults: releases the record.
+   void reset()
+   {
+      if (m_rec != nullptr)
+      {
+         chunk_extra_release(m_rec);
+         m_rec = nullptr;
+      }
+   }
+
+   bool present() const
+   {
+      return(m_rec != nullptr);
+   }
+
+   const chunk_extra_t &get() const
+   {
+      return(m_rec != nullptr ? *m_rec : chunk_extra_defaults);
+   }
+
+   //! The record for writing, created with the defaults if absent.
+   chunk_extra_t &edit()
+   {
+      if (m_rec == nullptr)
+      {
+         m_rec = chunk_extra_allocate(chunk_extra_defaults);
+      }
+      return(*m_rec);
+   }
+
+private:
+   chunk_extra_t *m_rec = nullptr;
+};
+
+
+/**
  * One token of the source text and node of the global chunk list.
  *
  * Copies (copy constructor, assignment) copy every field unchanged, the list
- * links and the tracking pointer included; chunk_dup clears the links.
+ * links and the tracking pointer included (the side record is copied, not
+ * shared); chunk_dup clears the links.
+ *
+ * The record is a whole number of cache lines: a chunk that straddles lines
+ * makes every walk over the list measurably slower.
  */
-struct chunk_t
+struct alignas(64) chunk_t
 {
    chunk_t()
    {
@@ -161,36 +261,81 @@ struct chunk_t
    //! Size of the buffer that elided_text needs.
    static constexpr std::size_t ELIDED_BUF_SIZE = 1000;
 
+   //! The alignment scratch (all null and zero until an aligner writes it).
+   const chunk_align_t &align() const
+   {
+      return(extra.get().align);
+   }
+
+   chunk_align_t &edit_align()
+   {
+      return(extra.edit().align);
+   }
+
+   //! The re-indentation reference (none until the indenter writes it).
+   const chunk_indent_t &indent() const
+   {
+      return(extra.get().indent);
+   }
+
+   chunk_indent_t &edit_indent()
+   {
+      return(extra.edit().indent);
+   }
+
+   //! The spacing rules recorded on the chunk: shared, not owned; null unless space tracking.
+   track_list *tracking() const
+   {
+      return(extra.get().tracking);
+   }
+
+   void set_tracking(track_list *list)
+   {
+      if (list != nullptr || extra.present())
+      {
+         extra.edit().tracking = list;
+      }
+   }
+
+   //! CT_NEWLINE: fill blank lines with white space up to this column (0: not).
+   std::size_t fill_column() const
+   {
+      return(extra.get().fill_column);
+   }
+
+   void set_fill_column(std::size_t col)
+   {
+      if (col != 0 || extra.present())
+      {
+         extra.edit().fill_column = static_cast<std::uint32_t>(col);
+      }
+   }
+
    // The fields are laid out by how often the passes read them: what every
    // walk over the list tests (links, types, flags, levels) shares the first
-   // cache line, and the scratch records that only the aligners and the
-   // indenter use come last. No padding is left between small fields.
-   chunk_t        *next;
-   chunk_t        *prev;
-   c_token_t      type;
-   c_token_t      parent_type;
-   pcf_flags_t    flags;
-   std::size_t    level;          //!< nesting depth of (), {}, [], <>
-   std::size_t    brace_level;    //!< nesting depth of braces only
-   std::size_t    pp_level;       //!< nesting depth of #if; 999 not set
-   std::size_t    orig_line;      //!< 1-based input line; 0 not set
+   // cache line. No padding is left between small fields.
+   chunk_t         *next;
+   chunk_t         *prev;
+   c_token_t       type;
+   c_token_t       parent_type;
+   pcf_flags_t     flags;
+   std::size_t     level;          //!< nesting depth of (), {}, [], <>
+   std::size_t     brace_level;    //!< nesting depth of braces only
+   std::size_t     pp_level;       //!< nesting depth of #if; 999 not set
+   std::size_t     orig_line;      //!< 1-based input line; 0 not set
 
-   std::size_t    orig_col;       //!< 1-based input column; 0 not set
-   std::size_t    orig_col_end;   //!< input column just after the last character
-   std::size_t    column;         //!< 1-based output column
-   std::size_t    column_indent;  //!< first chunk of a line: the line's indentation column
-   std::size_t    nl_count;       //!< line breaks the chunk stands for or contains
-   chunk_t        *parent;
-   std::size_t    fill_column;    //!< CT_NEWLINE: fill blank lines with white space up to here
-   unsigned int   orig_prev_sp;   //!< columns of white space in front on the input line
-   bool           after_tab;      //!< the white space in front ended with a tab
-   std::uint16_t  space_memo;     //!< the space rules' answer for this chunk and the next (see space.cpp)
+   std::size_t     orig_col;       //!< 1-based input column; 0 not set
+   std::size_t     orig_col_end;   //!< input column just after the last character
+   std::size_t     column;         //!< 1-based output column
+   std::size_t     column_indent;  //!< first chunk of a line: the line's indentation column
+   std::size_t     nl_count;       //!< line breaks the chunk stands for or contains
+   chunk_t         *parent;
+   chunk_extra_ref extra;          //!< align, indent, tracking, fill_column: read them through the accessors
+   unsigned int    orig_prev_sp;   //!< columns of white space in front on the input line
+   bool            after_tab;      //!< the white space in front ended with a tab
+   std::uint16_t   space_memo;     //!< the space rules' answer for this chunk and the next (see space.cpp)
 
-   qvl_text       str;
-
-   chunk_align_t  align;
-   chunk_indent_t indent;
-   track_list     *tracking;      //!< shared, not owned; null unless space tracking
+   qvl_text        str;
 };
 
 //! The pp_level value that means "not set".

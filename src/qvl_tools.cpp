@@ -222,15 +222,15 @@ void prot_the_line_pc(chunk_t *start, const char *func, int line, unsigned int o
          log_pcf_flags(LWUP, pc->flags);
       }
 
-      if (  pc->tracking != nullptr
-         && !pc->tracking->empty())
+      if (  pc->tracking() != nullptr
+         && !pc->tracking()->empty())
       {
          LOG_FMT(LWUP, " Tracking info are: \n");
-         LOG_FMT(LWUP, "  number of track(s) %zu\n", pc->tracking->size());
+         LOG_FMT(LWUP, "  number of track(s) %zu\n", pc->tracking()->size());
 
-         for (std::size_t idx = 0; idx < pc->tracking->size(); idx++)
+         for (std::size_t idx = 0; idx < pc->tracking()->size(); idx++)
          {
-            const track_item &item = (*pc->tracking)[idx];
+            const track_item &item = (*pc->tracking())[idx];
 
             LOG_FMT(LWUP, "  %zu, tracking number is %zu\n", idx, item.first);
             LOG_FMT(LWUP, "  %zu, rule            is %s\n", idx, item.second);

@@ -20,6 +20,7 @@
 #include "quorvel.h"
 #include "qvl_tools.h"
 
+#include <algorithm>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -34,42 +35,61 @@ namespace options = quorvel::options;
 // ------------------------------------------------------------------------
 // The cursor
 
-std::size_t tok_ctx::get()
+tok_ctx::tok_ctx(const std::deque<int> &text)
+   : data_size(text.size())
+   , m_text(text)
+   , m_buf(std::min(WINDOW, text.size()))
+{
+   fill_window(0);
+}
+
+
+void tok_ctx::fill_window(std::size_t start) const
+{
+   const std::size_t len   = std::min(WINDOW, data_size - start);
+   const auto        first = m_text.begin() + static_cast<std::ptrdiff_t>(start);
+
+   std::copy(first, first + static_cast<std::ptrdiff_t>(len), m_buf.begin());
+   m_win_start = start;
+   m_win_len   = len;
+}
+
+
+std::size_t tok_ctx::at_outside_window(std::size_t idx) const
+{
+   if (idx >= data_size)
+   {
+      return(0);
+   }
+
+   if (  idx >= c.idx
+      && idx - c.idx < WINDOW - WINDOW_BACK)
+   {
+      // the position has moved on: the window follows it, keeping a little
+      // of what lies behind for the readers that step back
+      fill_window((c.idx > WINDOW_BACK) ? c.idx - WINDOW_BACK : 0);
+      return(static_cast<std::size_t>(m_buf[idx - m_win_start]));
+   }
+   return(static_cast<std::size_t>(m_text[idx]));
+}
+
+
+std::size_t tok_ctx::get_outside_window()
 {
    if (!more())
    {
       return(0);
    }
-   const std::size_t ch = static_cast<std::size_t>(data[c.idx]);
-
-   c.idx++;
-
-   switch (ch)
-   {
-   case '\t':
-      c.col = calc_next_tab_column(c.col, options::input_tab_size());
-      break;
-
-   case '\n':
-      if (c.last_ch != '\r')
-      {
-         c.row++;
-         c.col = 1;
-      }
-      break;
-
-   case '\r':
-      c.row++;
-      c.col = 1;
-      break;
-
-   default:
-      c.col++;
-      break;
-   }
-   c.last_ch = ch;
-   return(ch);
+   return(advance(at_outside_window(c.idx)));
 }
+
+
+void tok_ctx::advance_over_tab()
+{
+   c.col = calc_next_tab_column(c.col, options::input_tab_size());
+}
+
+
 
 
 namespace
@@ -972,7 +992,7 @@ bool tag_compare(const tok_ctx &ctx, std::size_t a, std::size_t b, std::size_t l
       {
          if (  a + idx >= ctx.data_size
             || b + idx >= ctx.data_size
-            || ctx.data[a + idx] != ctx.data[b + idx])
+            || ctx.at(a + idx) != ctx.at(b + idx))
          {
             return(false);
          }
@@ -3159,9 +3179,7 @@ void choose_newline()
 
 void tokenize(const std::deque<int> &text, chunk_t *ref)
 {
-   // The readers look ahead freely; a contiguous copy makes every access a plain index.
-   const std::vector<int> flat(text.begin(), text.end());
-   tok_ctx                ctx(flat.data(), flat.size());
+   tok_ctx     ctx(text);
    chunk_t     chunk;
    chunk_t     *last_added   = nullptr;
    std::size_t held_width    = 0;

@@ -677,10 +677,17 @@ void mark_attributes_in_property_with_open_paren(chunk_t *open_paren)
 }
 
 
-//! Pass 1: '[' ']' become one '[]'; a macro that ends with a semicolon is noted.
-void cleanup_squares_and_macro_semicolons()
+/**
+ * Passes 1 and 2 in one walk: '[' ']' become one '[]', a macro that ends
+ * with a semicolon is noted, and ':' '=' become one ':=' (a compound
+ * assignment such as '-=' after a ':' stays apart). Neither merge can make
+ * or undo a pair of the other kind (a merged '[' is followed by no ':' and
+ * a merged ':' by no ']'), so each chunk may take both looks in turn.
+ * Every ':' is a code chunk, so walking the code chunks meets all of them.
+ */
+void cleanup_squares_semicolons_and_sql_assign()
 {
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; )
    {
       chunk_t *next = chunk_get_next_ncnnl(pc);
 
@@ -690,7 +697,10 @@ void cleanup_squares_and_macro_semicolons()
          pc->str          = "[]";
          pc->orig_col_end = next->orig_col_end;
          set_chunk_type(pc, CT_TSQUARE);
+         chunk_t *after = chunk_get_next_ncnnl(next);
+
          chunk_del(next);
+         next = after;
       }
       else if (  chunk_is_token(pc, CT_SEMICOLON)
               && pc->flags.test(PCF_IN_PREPROC)
@@ -699,29 +709,19 @@ void cleanup_squares_and_macro_semicolons()
          LOG_FMT(LNOTE, "%s(%d): %s:%zu Detected a macro that ends with a semicolon. Possible failures if used.\n",
                  __func__, __LINE__, cpd.filename.c_str(), pc->orig_line);
       }
-   }
-}
-
-
-//! Pass 2: ':' '=' become one ':='; a compound assignment such as '-=' after a ':' stays apart.
-void cleanup_sql_assign()
-{
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
-   {
-      if (!chunk_is_token(pc, CT_COLON))
-      {
-         continue;
-      }
-      chunk_t *next = chunk_get_next_ncnnl(pc);
-
-      if (  chunk_is_token(next, CT_ASSIGN)
-         && chunk_is_str(next, "=", 1))
+      else if (  chunk_is_token(pc, CT_COLON)
+              && chunk_is_token(next, CT_ASSIGN)
+              && chunk_is_str(next, "=", 1))
       {
          pc->str          = ":=";
          pc->orig_col_end = next->orig_col_end;
          set_chunk_type(pc, CT_SQL_ASSIGN);
+         chunk_t *after = chunk_get_next_ncnnl(next);
+
          chunk_del(next);
+         next = after;
       }
+      pc = next;
    }
 }
 
@@ -903,8 +903,7 @@ void tokenize_cleanup()
    g_open_angles     = open_angle_cache_t();
    braced_init_list_scan_reset();
 
-   cleanup_squares_and_macro_semicolons();
-   cleanup_sql_assign();
+   cleanup_squares_semicolons_and_sql_assign();
 
    chunk_t *prev         = nullptr;
    chunk_t *pc           = chunk_get_head();

@@ -299,11 +299,11 @@ TEST_F(AlignStackTest, FlushRecordsTheGroupInItsChunks)
 
    EXPECT_TRUE(a->flags.test(PCF_ALIGN_START));
    EXPECT_FALSE(bb->flags.test(PCF_ALIGN_START));
-   EXPECT_EQ(bb, a->align.next);
-   EXPECT_EQ(nullptr, bb->align.next);
-   EXPECT_EQ(at("int"), a->align.ref);
-   EXPECT_EQ(a, a->align.start);
-   EXPECT_EQ(1, bb->align.gap);
+   EXPECT_EQ(bb, a->align().next);
+   EXPECT_EQ(nullptr, bb->align().next);
+   EXPECT_EQ(at("int"), a->align().ref);
+   EXPECT_EQ(a, a->align().start);
+   EXPECT_EQ(1, bb->align().gap);
    EXPECT_EQ(0u, as.Len());
 }
 
@@ -364,7 +364,7 @@ TEST_F(AlignStackTest, ReAlignmentSurvivesAChainThatClosesOnItself)
    feed(as, { "a", "bb" });
    as.End();
    // a later group linked the last item back to the first
-   at("bb")->align.next = at("a");
+   at("bb")->edit_align().next = at("a");
    quick_align_again();
    EXPECT_EQ("int  a;\nlong bb;\n", render());
 }

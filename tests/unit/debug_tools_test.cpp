@@ -210,9 +210,9 @@ TEST_F(DebugToolsTest, LineProtocolListsTrackedRules)
    chunk_t   *pc = add(CT_WORD, "a", 1);
    track_list rules = { { 7, "sp_after_x" }, { 9, "sp_before_y" } };
 
-   pc->tracking = &rules;
+   pc->set_tracking(&rules);
    prot_the_line("f", 1, 1, 0);
-   pc->tracking = nullptr;
+   pc->set_tracking(nullptr);
 
    const std::string text = logged();
 

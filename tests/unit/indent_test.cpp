@@ -336,8 +336,8 @@ TEST_F(IndentMovers, QuickIndentAgainFollowsTheReferenceButNeverMovesLeft)
    load("r\n  a\n          b\n");
    chunk_t *r = find_chunk("r");
    r->column = 6;
-   find_chunk("a")->indent = { r, 2 };
-   find_chunk("b")->indent = { r, 2 };
+   find_chunk("a")->edit_indent() = chunk_indent_t{ r, 2 };
+   find_chunk("b")->edit_indent() = chunk_indent_t{ r, 2 };
 
    quick_indent_again();
 

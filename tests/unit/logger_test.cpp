@@ -476,7 +476,7 @@ TEST(LogRules, TrackingNeedsTheTrackingFile)
    log_set_sev(LSPACE, true);
    cpd.tracking_file = nullptr;
    log_rule4("sp_arith", &pc);
-   EXPECT_EQ(nullptr, pc.tracking);
+   EXPECT_EQ(nullptr, pc.tracking());
    EXPECT_EQ("", cap.flushed());
 }
 
@@ -492,18 +492,18 @@ TEST(LogRules, TrackingRecordsRulesInOrder)
    const std::size_t before = get_A_Number();
 
    log_rule4("sp_arith", &pc);
-   ASSERT_NE(nullptr, pc.tracking);
-   EXPECT_EQ(3u, pc.tracking->capacity());
+   ASSERT_NE(nullptr, pc.tracking());
+   EXPECT_EQ(3u, pc.tracking()->capacity());
 
    chunk_t copy;
 
    copy = pc;
    log_rule4("sp_assign", &copy);   // shows on the source chunk too
-   ASSERT_EQ(2u, pc.tracking->size());
-   EXPECT_EQ(before + 1, (*pc.tracking)[0].first);
-   EXPECT_STREQ("sp_arith", (*pc.tracking)[0].second);
-   EXPECT_EQ(before + 2, (*pc.tracking)[1].first);
-   EXPECT_STREQ("sp_assign", (*pc.tracking)[1].second);
+   ASSERT_EQ(2u, pc.tracking()->size());
+   EXPECT_EQ(before + 1, (*pc.tracking())[0].first);
+   EXPECT_STREQ("sp_arith", (*pc.tracking())[0].second);
+   EXPECT_EQ(before + 2, (*pc.tracking())[1].first);
+   EXPECT_STREQ("sp_assign", (*pc.tracking())[1].second);
 
    log_set_sev(LSPACE, true);
    log_rule4("sp_before_semi", &pc);

@@ -2251,6 +2251,145 @@ TEST_F(NewlinesTest, WholeFileRemovalKeepsCommentsAndDirectivesWhole)
 }
 
 
+// The loop merges newline chunks that stand side by side only when there can
+// be any: in the list it starts from, and after the annotation rule.
+TEST_F(NewlinesTest, NewlineLoopMergesNewlinesThatStandSideBySide)
+{
+   const struct
+   {
+      bool       annotated;            //!< an annotation stands in the file
+      const char *expected;
+   }
+   cases[] =
+   {
+      { false, "int a ;\n\n\nint b ;\n" },
+      { true,  "x\nint a ;\n\n\nint b ;\n" },
+   };
+
+   for (const auto &c : cases)
+   {
+      parse(c.annotated ? "x\nint a;\nint b;\n" : "int a;\nint b;\n");
+
+      if (c.annotated)
+      {
+         find("x")->type = CT_ANNOTATION;
+      }
+      chunk_t *nl   = find_type(CT_NEWLINE, c.annotated ? 1 : 0);
+      chunk_t extra = *nl;
+
+      extra.nl_count = 3;
+      chunk_add_after(&extra, nl);
+      newline_loop();
+      EXPECT_EQ(c.expected, render()) << c.annotated;
+      EXPECT_LE(1, cpd.changes) << c.annotated;
+   }
+}
+
+
+// Whether two newlines can stand side by side is followed through the edits
+// of the newline passes; an edit made elsewhere leaves it open.
+TEST_F(NewlinesTest, SideBySideNewlinesAreFollowedThroughTheEdits)
+{
+   parse("if (a) // c\n{\nb;\n}\nc;\n");
+   newlines_cleanup_dup();
+   EXPECT_FALSE(newlines_side_by_side_possible());
+
+   // a newline added inside a line stands between code
+   newline_add_after(find("c"));
+   EXPECT_FALSE(newlines_side_by_side_possible());
+
+   // the brace goes up behind ')': the newlines after the comment and after
+   // the brace meet
+   newline_del_between(find(")"), find("{"));
+   EXPECT_EQ("if ( a ) { // c\n\nb ;\n}\nc\n;\n", render());
+   EXPECT_TRUE(newlines_side_by_side_possible());
+   newlines_cleanup_dup();
+   EXPECT_EQ("if ( a ) { // c\nb ;\n}\nc\n;\n", render());
+   EXPECT_FALSE(newlines_side_by_side_possible());
+
+   // an edit of another pass is not looked into; the walk that starts the
+   // loop looks at the list itself
+   chunk_t extra = *find_type(CT_NEWLINE);
+
+   chunk_add_after(&extra, find("b"));
+   EXPECT_TRUE(newlines_side_by_side_possible());
+   newlines_loop_start();
+   EXPECT_FALSE(newlines_side_by_side_possible());
+   chunk_add_after(&extra, find_type(CT_NEWLINE));
+   newlines_loop_start();
+   EXPECT_TRUE(newlines_side_by_side_possible());
+   newlines_loop_end();
+}
+
+
+// The brace pairs of one walk of the per-token rules serve the next walk
+// only while no brace was added, deleted or moved in between.
+TEST_F(NewlinesTest, BracePairsServeTheNextWalkOnlyWhileNoBraceChanged)
+{
+   parse("x {\na; }\ny {\nb; }\n");
+   newlines_cleanup_braces(false);
+   EXPECT_EQ("x {\na ;\n}\ny {\nb ;\n}\n", render());
+
+   // another pass puts a new '}' behind "a ;" in place of the old one
+   chunk_t *close = find("}");
+   chunk_t copy   = *close;
+   chunk_t *nl    = chunk_get_prev(close);
+
+   chunk_add_after(&copy, find(";"));
+   chunk_del(close);
+   chunk_del(nl);
+   ASSERT_EQ("x {\na ; }\ny {\nb ;\n}\n", render());
+
+   newlines_cleanup_braces(false);
+   EXPECT_EQ("x {\na ;\n}\ny {\nb ;\n}\n", render());
+   newlines_loop_end();
+}
+
+// Without a blank-line option the rules still force newlines that may carry
+// no blank lines to one line end, at the file's edges too; a single line end
+// inside the file is left alone and counts nothing.
+TEST_F(NewlinesTest, BlankLineRulesWithoutOptionsOnlyNarrowWhatMayNotGrow)
+{
+   const struct
+   {
+      const char *input;
+      const char *setting;             //!< the one option set, or null
+      const char *expected;
+      int        changes;
+   }
+   cases[] =
+   {
+      { "a;\nb;\n",               nullptr,                       "a ;\nb ;\n",               0 },
+      { "a;\n\n\nb;\n",           nullptr,                       "a ;\n\n\nb ;\n",           0 },
+      { "a;\nb;\n",               "nl_end_of_file",              "a ;\nb ;\n",               1 },
+      { "a;\nb;\n\n\n",           "nl_end_of_file",              "a ;\nb ;\n",               1 },
+      { "void f()\n{\n\n\na;\n}\n", "eat_blanks_after_open_brace", "void f ( )\n{\na ;\n}\n", 1 },
+      { "void f()\n{\na;\n}\n",     "eat_blanks_after_open_brace", "void f ( )\n{\na ;\n}\n", 0 },
+   };
+
+   for (const auto &c : cases)
+   {
+      test_support::reset_all_options();
+      parse(c.input);
+
+      if (c.setting == nullptr)
+      {
+      }
+      else if (std::string(c.setting) == "nl_end_of_file")
+      {
+         options::nl_end_of_file = IARF_FORCE;
+      }
+      else
+      {
+         options::eat_blanks_after_open_brace = true;
+      }
+      do_blank_lines();
+      EXPECT_EQ(c.expected, render()) << c.input;
+      EXPECT_EQ(c.changes, cpd.changes) << c.input;
+   }
+}
+
+
 
 
 } // namespace

@@ -79,7 +79,7 @@ TEST_F(OutputTest, BlankLinesAreFilledUpToTheFillColumn)
    add(CT_WORD, "x", 1);
    chunk_t *nl = add(CT_NEWLINE, "\n", 2, 0, 3);
 
-   nl->fill_column = 5;
+   nl->set_fill_column(5);
    output_text(nullptr);
    EXPECT_EQ("x\n    \n    \n", out());
 }
@@ -328,10 +328,10 @@ TEST_F(OutputTest, TrackingPageEscapesSourceTextAndMarksRules)
    chunk_t    *pc    = add(CT_WORD, "a<b&c>", 1);
    track_list rules  = { { 7, "sp_arith" }, { 9, "sp_after_comma" } };
 
-   pc->tracking = &rules;
+   pc->set_tracking(&rules);
    add(CT_NEWLINE, "\n", 7, 0, 1);
    output_text(nullptr);
-   pc->tracking = nullptr;
+   pc->set_tracking(nullptr);
 
    const std::string text = out();
 

@@ -452,7 +452,7 @@ TEST_F(SpaceRules, RuleTraceOnTheLeftChunk)
    chunk_t *nl = add(CT_NEWLINE, "\n", 1, 6);
 
    ask(a, eq);
-   EXPECT_EQ(nullptr, a->tracking);
+   EXPECT_EQ(nullptr, a->tracking());
 
    char name[] = "page.html";
    cpd.tracking_file = name;
@@ -462,14 +462,14 @@ TEST_F(SpaceRules, RuleTraceOnTheLeftChunk)
    ask(a, b);           // from the pair table
    cpd.tracking_file = nullptr;
 
-   ASSERT_NE(nullptr, a->tracking);
-   ASSERT_EQ(2u, a->tracking->size());
-   EXPECT_STREQ("sp_assign", (*a->tracking)[0].second);
-   EXPECT_STREQ("ADD from add_space_table", (*a->tracking)[1].second);
-   EXPECT_LT((*a->tracking)[0].first, (*a->tracking)[1].first);
-   ASSERT_NE(nullptr, eq->tracking);
-   EXPECT_STREQ("sp_assign", (*eq->tracking)[0].second);
-   EXPECT_EQ(nullptr, b->tracking);
+   ASSERT_NE(nullptr, a->tracking());
+   ASSERT_EQ(2u, a->tracking()->size());
+   EXPECT_STREQ("sp_assign", (*a->tracking())[0].second);
+   EXPECT_STREQ("ADD from add_space_table", (*a->tracking())[1].second);
+   EXPECT_LT((*a->tracking())[0].first, (*a->tracking())[1].first);
+   ASSERT_NE(nullptr, eq->tracking());
+   EXPECT_STREQ("sp_assign", (*eq->tracking())[0].second);
+   EXPECT_EQ(nullptr, b->tracking());
 }
 
 
@@ -600,8 +600,8 @@ TEST_F(SpaceRules, NothingIsKeptForTheTrackingPage)
    space_memo_close();
    cpd.tracking_file = nullptr;
 
-   ASSERT_NE(nullptr, a->tracking);
-   EXPECT_EQ(3u, a->tracking->size());
+   ASSERT_NE(nullptr, a->tracking());
+   EXPECT_EQ(3u, a->tracking()->size());
 }
 
 

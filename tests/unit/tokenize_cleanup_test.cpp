@@ -93,6 +93,13 @@ TEST_F(TokenizeCleanupTest, RetypingByNeighbours)
       { LANG_C,    "a [ ] b",               "a:WORD []:TSQUARE b:WORD" },
       { LANG_C,    "a := b",                "a:WORD :=:SQL_ASSIGN b:WORD" },
       { LANG_C,    "a : -= b",              "a:WORD ::COLON -=:ASSIGN b:WORD" },
+      // both merges in one stretch, across comments, side by side and nested
+      { LANG_C,    "a [ /* c */ ] : /* d */ = b", "a:WORD []:TSQUARE :=:SQL_ASSIGN b:WORD" },
+      { LANG_C,    "a[]:=b[]",              "a:WORD []:TSQUARE :=:SQL_ASSIGN b:WORD []:TSQUARE" },
+      { LANG_C,    "[[]]",                  "[:SQUARE_OPEN []:TSQUARE ]:SQUARE_CLOSE" },
+      { LANG_C,    "a : : = b",             "a:WORD ::COLON :=:SQL_ASSIGN b:WORD" },
+      { LANG_C,    "a := = b",              "a:WORD :=:SQL_ASSIGN =:ASSIGN b:WORD" },
+      { LANG_C,    "[ : = ]",               "[:SQUARE_OPEN :=:SQL_ASSIGN ]:SQUARE_CLOSE" },
       { LANG_C,    "struct foo x;",         "struct:STRUCT foo:TYPE x:WORD ;:SEMICOLON" },
       { LANG_CPP,  "enum class E {};",      "enum:ENUM class:ENUM_CLASS E:TYPE {:BRACE_OPEN }:BRACE_CLOSE ;:SEMICOLON" },
       { LANG_C,    "int *p;",               "int:TYPE *:PTR_TYPE p:WORD ;:SEMICOLON" },

@@ -1,4 +1,5 @@
 // Token types, stages, languages, chunk flags, the chunk record and the run state.
+#include "chunk_list.h"
 #include "options.h"
 #include "quorvel.h"
 #include "quorvel_types.h"
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 
 TEST(TokenNames, ValuesAndNames)
@@ -210,14 +212,14 @@ TEST(Chunk, NewAndReset)
    EXPECT_EQ(nullptr, pc.next);
    EXPECT_EQ(nullptr, pc.prev);
    EXPECT_EQ(nullptr, pc.parent);
-   EXPECT_EQ(nullptr, pc.align.next);
-   EXPECT_EQ(nullptr, pc.align.ref);
-   EXPECT_EQ(nullptr, pc.align.start);
-   EXPECT_FALSE(pc.align.right_align);
-   EXPECT_EQ(0u, pc.align.star_style);
-   EXPECT_EQ(0, pc.align.gap);
-   EXPECT_EQ(nullptr, pc.indent.ref);
-   EXPECT_EQ(0, pc.indent.delta);
+   EXPECT_EQ(nullptr, pc.align().next);
+   EXPECT_EQ(nullptr, pc.align().ref);
+   EXPECT_EQ(nullptr, pc.align().start);
+   EXPECT_FALSE(pc.align().right_align);
+   EXPECT_EQ(0u, pc.align().star_style);
+   EXPECT_EQ(0, pc.align().gap);
+   EXPECT_EQ(nullptr, pc.indent().ref);
+   EXPECT_EQ(0, pc.indent().delta);
    EXPECT_EQ(CT_NONE, pc.type);
    EXPECT_EQ(CT_NONE, pc.parent_type);
    EXPECT_EQ(0u, pc.orig_line);
@@ -228,12 +230,12 @@ TEST(Chunk, NewAndReset)
    EXPECT_EQ(0u, pc.column);
    EXPECT_EQ(0u, pc.column_indent);
    EXPECT_EQ(0u, pc.nl_count);
-   EXPECT_EQ(0u, pc.fill_column);
+   EXPECT_EQ(0u, pc.fill_column());
    EXPECT_EQ(0u, pc.level);
    EXPECT_EQ(0u, pc.brace_level);
    EXPECT_EQ(999u, pc.pp_level);
    EXPECT_FALSE(pc.after_tab);
-   EXPECT_EQ(nullptr, pc.tracking);
+   EXPECT_EQ(nullptr, pc.tracking());
    EXPECT_EQ(0u, pc.len());
    ASSERT_NE(nullptr, pc.text());
    EXPECT_STREQ("", pc.text());
@@ -247,7 +249,7 @@ TEST(Chunk, NewAndReset)
    pc.pp_level    = 1;
    pc.level       = 2;
    pc.flags       = PCF_IN_ENUM;
-   pc.align.gap   = 4;
+   pc.edit_align().gap   = 4;
    pc.after_tab   = true;
    pc.str         = "word";
    pc.reset();
@@ -258,7 +260,7 @@ TEST(Chunk, NewAndReset)
    EXPECT_EQ(999u, pc.pp_level);
    EXPECT_EQ(0u, pc.level);
    EXPECT_TRUE(!pc.flags);
-   EXPECT_EQ(0, pc.align.gap);
+   EXPECT_EQ(0, pc.align().gap);
    EXPECT_FALSE(pc.after_tab);
    EXPECT_EQ(0u, pc.len());
    EXPECT_STREQ("", pc.text());
@@ -304,7 +306,7 @@ TEST(Chunk, CopyKeepsEveryField)
    a.orig_col  = 5;
    a.column    = 9;
    a.flags     = PCF_IN_PREPROC | PCF_STMT_START;
-   a.align.ref = &b;
+   a.edit_align().ref = &b;
    a.str       = "\"text\"";
 
    chunk_t copy(a);
@@ -312,7 +314,7 @@ TEST(Chunk, CopyKeepsEveryField)
    EXPECT_EQ(&b, copy.next);
    EXPECT_EQ(&b, copy.prev);
    EXPECT_EQ(&b, copy.parent);
-   EXPECT_EQ(&b, copy.align.ref);
+   EXPECT_EQ(&b, copy.align().ref);
    EXPECT_EQ(CT_STRING, copy.type);
    EXPECT_EQ(12u, copy.orig_line);
    EXPECT_EQ(5u, copy.orig_col);
@@ -333,18 +335,126 @@ TEST(Chunk, CopyKeepsEveryField)
 }
 
 
+// The aligner, indenter and tracking scratch lives in a side record that a
+// chunk gets on the first write: a copy must still behave as if the fields
+// were the chunk's own, and reset and destruction must give the record back.
+TEST(Chunk, SideRecordIsCopiedNotShared)
+{
+   chunk_t a;
+   chunk_t b;
+
+   EXPECT_FALSE(a.extra.present());
+   EXPECT_EQ(nullptr, a.align().next);
+   EXPECT_EQ(0u, a.fill_column());
+   a.set_fill_column(0);
+   a.set_tracking(nullptr);
+   EXPECT_FALSE(a.extra.present());   // writing the defaults creates nothing
+
+   a.edit_align().next = &b;
+   a.edit_align().gap  = 3;
+   a.edit_indent()     = chunk_indent_t{ &b, -2 };
+   a.set_fill_column(7);
+   ASSERT_TRUE(a.extra.present());
+
+   struct copy_case
+   {
+      const char *how;
+      bool       assign_over_record;   // the target had a record of its own
+   };
+   const copy_case cases[] = { { "copy constructor", false }, { "assignment", false }, { "assignment over a record", true } };
+
+   for (const copy_case &cc : cases)
+   {
+      SCOPED_TRACE(cc.how);
+      chunk_t target;
+
+      if (cc.assign_over_record)
+      {
+         target.edit_align().gap = 99;
+      }
+      chunk_t copy(a);
+
+      if (std::string(cc.how) != "copy constructor")
+      {
+         target = a;
+         copy   = target;
+      }
+      EXPECT_EQ(&b, copy.align().next);
+      EXPECT_EQ(3, copy.align().gap);
+      EXPECT_EQ(&b, copy.indent().ref);
+      EXPECT_EQ(-2, copy.indent().delta);
+      EXPECT_EQ(7u, copy.fill_column());
+
+      copy.edit_align().gap = 5;
+      copy.set_fill_column(1);
+      EXPECT_EQ(3, a.align().gap);
+      EXPECT_EQ(7u, a.fill_column());
+   }
+
+   // assigning a chunk without a record drops the record
+   chunk_t plain;
+   chunk_t holder(a);
+
+   holder = plain;
+   EXPECT_FALSE(holder.extra.present());
+   EXPECT_EQ(0, holder.align().gap);
+
+   // self-assignment keeps the values
+   chunk_t &self = a;
+
+   a = self;
+   EXPECT_EQ(3, a.align().gap);
+
+   a.reset();
+   EXPECT_FALSE(a.extra.present());
+   EXPECT_EQ(nullptr, a.indent().ref);
+   EXPECT_EQ(0u, a.fill_column());
+}
+
+
+// Chunks duplicated into the list and deleted again hand their side records
+// back: thousands of cycles leave every new record with the default values.
+TEST(Chunk, SideRecordsAreRecycledClean)
+{
+   chunk_t proto;
+
+   proto.edit_align().gap = 4;
+   proto.set_fill_column(9);
+
+   for (int round = 0; round < 3; round++)
+   {
+      std::vector<chunk_t *> made;
+
+      for (int idx = 0; idx < 5000; idx++)
+      {
+         made.push_back(chunk_dup(&proto));
+      }
+      EXPECT_EQ(4, made.back()->align().gap);
+
+      for (chunk_t *pc : made)
+      {
+         chunk_del(pc);   // never linked: only the storage goes back
+      }
+      chunk_t fresh;
+
+      EXPECT_EQ(0, fresh.edit_align().gap);
+      EXPECT_EQ(0u, fresh.fill_column());
+   }
+}
+
+
 TEST(Chunk, TrackingListIsShared)
 {
    track_list *list = new track_list;
    {
       chunk_t source;
 
-      source.tracking = list;
+      source.set_tracking(list);
       chunk_t copy;
       copy = source;
-      copy.tracking->push_back(track_item(1, "sp_arith"));
-      ASSERT_EQ(1u, source.tracking->size());
-      EXPECT_STREQ("sp_arith", (*source.tracking)[0].second);
+      copy.tracking()->push_back(track_item(1, "sp_arith"));
+      ASSERT_EQ(1u, source.tracking()->size());
+      EXPECT_STREQ("sp_arith", (*source.tracking())[0].second);
    }
    // Destroying both chunks left the list alive.
    list->push_back(track_item(2, "sp_assign"));
@@ -354,7 +464,7 @@ TEST(Chunk, TrackingListIsShared)
    chunk_t plain;
    chunk_t plain_copy(plain);
 
-   EXPECT_EQ(nullptr, plain_copy.tracking);
+   EXPECT_EQ(nullptr, plain_copy.tracking());
 }
 
 
