@@ -331,6 +331,7 @@ struct chunk_t
    chunk_extra_ref extra;          //!< align, indent, tracking, fill_column: read them through the accessors
    unsigned int    orig_prev_sp;   //!< columns of white space in front on the input line
    bool            after_tab;      //!< the white space in front ended with a tab
+   std::uint16_t   space_memo;     //!< the space rules' answer for this chunk and the next (see space.cpp)
 
    qvl_text        str;
 };
