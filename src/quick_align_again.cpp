@@ -24,6 +24,7 @@ bool                   keep_next_walk = false;
 bool                   starts_valid   = false;
 bool                   new_start_seen = false;
 std::size_t            kept_generation = 0;   // the list as the starts were kept
+bool                   groups_made     = false; // a group of two or more items was recorded in the file
 
 
 //! Adds one item of a recorded group, unless a split has since cut its line.
@@ -31,7 +32,7 @@ void add_recorded_item(AlignStack &as, chunk_t *item)
 {
    if (align_item_line_broken(item))
    {
-      LOG_FMT(LALAGAIN, "%s(%d): '%s' on line %zu now begins a line: left out\n",
+      LOG_FMT(LALAGAIN, "%s(%d): '%s' on line %u now begins a line: left out\n",
               __func__, __LINE__, item->text(), item->orig_line);
       return;
    }
@@ -43,7 +44,7 @@ void add_recorded_item(AlignStack &as, chunk_t *item)
 //! Rebuilds the group that pc starts.
 void realign_group(chunk_t *pc)
 {
-   LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %zu\n",
+   LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line);
 
    // one stack serves every group: Start empties it
@@ -115,9 +116,33 @@ void quick_align_again_forget_starts()
 }
 
 
+void quick_align_again_group_made()
+{
+   groups_made = true;
+}
+
+
+void quick_align_again_forget_file()
+{
+   groups_made    = false;
+   keep_next_walk = false;
+   starts_valid   = false;
+   kept_starts.clear();
+}
+
+
 void quick_align_again()
 {
    LOG_FUNC_ENTRY();
+
+   if (!groups_made)
+   {
+      // only a group of two or more items is rebuilt: the walk would find none
+      keep_next_walk = false;
+      starts_valid   = false;
+      kept_starts.clear();
+      return;
+   }
 
    if (  starts_valid
       && !keep_next_walk
