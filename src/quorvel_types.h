@@ -92,9 +92,9 @@ struct chunk_t;
 /** Alignment scratch record of a chunk (filled and read by the aligners). */
 struct chunk_align_t
 {
-   // Pointers first and the small fields packed behind them: every chunk
-   // carries this record. The styles are the aligner's three-valued star
-   // style, so 32 bits hold them.
+   // Pointers first and the small fields packed behind them: every aligned
+   // chunk's side record carries this. The styles are the aligner's
+   // three-valued star style, so 32 bits hold them.
    chunk_t       *next;        //!< next chunk of the same finished alignment group
    chunk_t       *ref;         //!< the chunk in front of the aligned item
    chunk_t       *start;       //!< the chunk handed to the aligner for this entry
