@@ -162,3 +162,30 @@ void align_oc_msg_colons()
       }
    }
 }
+
+
+bool align_oc_msg_colons_forget()
+{
+   LOG_FUNC_ENTRY();
+
+   bool marked = false;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      const bool name = (  (  pc->type == CT_OC_MSG_FUNC
+                           || pc->type == CT_OC_MSG_NAME)
+                        && pc->flags.test(PCF_DONT_INDENT));
+
+      if (  name
+         || pc->type == CT_OC_COLON)
+      {
+         marked = marked || name;
+         chunk_flags_clr(pc, PCF_DONT_INDENT | PCF_ALIGN_START);
+         if (pc->align().next != nullptr)
+         {
+            pc->edit_align().next = nullptr;
+         }
+      }
+   }
+   return(marked);
+}

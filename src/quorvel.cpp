@@ -8,6 +8,7 @@
 
 #include "align.h"
 #include "align_nl_cont.h"
+#include "align_oc_msg_colons.h"
 #include "align_preprocessor.h"
 #include "align_trailing_comments.h"
 #include "args.h"
@@ -1250,6 +1251,18 @@ void width_loop()
          newlines_functions_remove_extra_blank_lines();
          newlines_remove_disallowed();
          first = false;
+      }
+
+      // The message colons were aligned against lines as they stood before
+      // the split, and their selector names keep those columns through
+      // indentation: the next round starts from where indentation puts them
+      // now, as a run on the split output does.
+      if (  old_changes != cpd.changes
+         && has_oc_messages
+         && options::align_oc_msg_colon_span() != 0
+         && align_oc_msg_colons_forget())
+      {
+         indent_text();
       }
    } while (old_changes != cpd.changes);
 }
