@@ -9,6 +9,7 @@
 #include "log_rules.h"
 #include "logger.h"
 #include "options.h"
+#include "quick_align_again.h"
 
 #include <string>
 
@@ -215,6 +216,8 @@ void align_same_func_call_params()
          LOG_FMT(LASFCP, "%s(%d): '%s' on line %u joins the run\n", __func__, __LINE__, text.c_str(), pc->orig_line);
          run.m_names.Add(pc);
          run.m_last->edit_align().next = pc;
+         // a chain that re-alignment may follow
+         quick_align_again_group_made();
          run.m_last             = pc;
          run.m_calls++;
       }

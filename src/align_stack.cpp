@@ -368,6 +368,12 @@ void AlignStack::Flush()
       }
       al.gap  = static_cast<int>(m_gap);
       al.next = m_members.GetChunk(idx + 1);
+
+      if (  idx == 0
+         && al.next != nullptr)
+      {
+         quick_align_again_group_made();
+      }
       align_to_column(pc, col);
    }
    const std::size_t last = m_members.Empty() ? 0 : m_members.Top()->m_seqnum;

@@ -625,6 +625,23 @@ std::size_t chunk_list_generation()
 }
 
 
+namespace
+{
+std::size_t g_mark_generation = 0;
+
+//! The flags that only record where a chunk was placed.
+constexpr unsigned long long PLACEMENT_FLAGS = PCF_WAS_ALIGNED | PCF_ALIGN_START | PCF_DONT_INDENT
+                                               | PCF_RIGHT_COMMENT | PCF_WF_IF | PCF_WF_ENDIF
+                                               | PCF_FORCE_SPACE;
+} // namespace
+
+
+std::size_t chunk_mark_generation()
+{
+   return(g_mark_generation);
+}
+
+
 void chunk_swap(chunk_t *pc1, chunk_t *pc2)
 {
    g_cl.Swap(pc1, pc2);
@@ -726,6 +743,10 @@ void chunk_flags_set_real(chunk_t *pc, pcf_flags_t clr_bits, pcf_flags_t set_bit
               get_token_name(pc->parent_type));
       log_func_stack(LSETFLG, " [CallStack:", "]\n", 0);
    }
+   if (((pc->flags ^ nflags).raw() & ~PLACEMENT_FLAGS) != 0)
+   {
+      ++g_mark_generation;
+   }
    pc->flags = nflags;
 }
 
@@ -742,6 +763,7 @@ void set_chunk_type_real(chunk_t *pc, c_token_t type, const char *func, int line
    {
       ++g_list_generation;
    }
+   ++g_mark_generation;
    log_func log_fe(__func__, __LINE__);
 
    if (log_sev_on(LSETTYP))
@@ -772,6 +794,7 @@ void set_chunk_parent_real(chunk_t *pc, c_token_t parent_type, const char *func,
    {
       return;
    }
+   ++g_mark_generation;
    log_func log_fe(__func__, __LINE__);
 
    if (log_sev_on(LSETPAR))

@@ -1811,14 +1811,29 @@ void fix_symbols()
    g_delegate_walk.pending.clear();
 
    EnumStructUnionParser::forget_macro_names();
-   mark_define_expressions();
 
-   // walk 1: wraps, assignment targets, double braces, attribute parens
-   const bool is_cpp  = lang_is(LANG_CPP);
-   const bool is_java = lang_is(LANG_JAVA);
+   // The marks of mark_define_expressions and walk 1 (wraps, assignment
+   // targets, double braces, attribute parens) in one walk. The define
+   // marks go only to directive chunks and the walk 1 rules read none of
+   // them; the walk 1 rules change only what the define marks do not tell
+   // apart (a '(' that becomes an FPAREN_OPEN opens an expression either
+   // way) or delete chunks right after pc and a '}' right after another,
+   // which leaves the define marks of everything that stays as they were.
+   // Walk 1 looks at code chunks only; no rule of it acts on another one.
+   const bool               is_cpp  = lang_is(LANG_CPP);
+   const bool               is_java = lang_is(LANG_JAVA);
+   define_expression_marker defines;
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = after(pc))
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
+      defines.step(pc);
+
+      if (  chunk_is_comment(pc)
+         || chunk_is_newline(pc))
+      {
+         continue;
+      }
+
       if (  chunk_is_token(pc, CT_FUNC_WRAP)
          || chunk_is_token(pc, CT_TYPE_WRAP))
       {

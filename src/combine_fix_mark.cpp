@@ -2557,41 +2557,45 @@ bool starts_pp_expression_after(const chunk_t *prev)
 } // namespace
 
 
+void define_expression_marker::step(chunk_t *pc)
+{
+   if (!m_in_body)
+   {
+      if (  chunk_is_token(pc, CT_PP_DEFINE)
+         || chunk_is_token(pc, CT_PP_IF)
+         || chunk_is_token(pc, CT_PP_ELSE))
+      {
+         m_in_body = true;
+         m_first   = true;
+      }
+   }
+   else if (  !pc->flags.test(PCF_IN_PREPROC)
+           || chunk_is_token(pc, CT_PREPROC))
+   {
+      m_in_body = false;
+   }
+   else if (chunk_is_not_token(pc, CT_MACRO))
+   {
+      // the name of an object-like macro leaves the mark for its text
+      if (  m_first
+         || starts_pp_expression_after(m_prev))
+      {
+         chunk_flags_set(pc, PCF_EXPR_START);
+         m_first = false;
+      }
+   }
+   m_prev = pc;
+}
+
+
 void mark_define_expressions()
 {
    LOG_FUNC_ENTRY();
-   bool    in_body = false;   // inside the body of #define, #if or #elif
-   bool    first   = false;   // nothing of the body marked yet
-   chunk_t *prev   = chunk_get_head();
+   define_expression_marker marker;
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      if (!in_body)
-      {
-         if (  chunk_is_token(pc, CT_PP_DEFINE)
-            || chunk_is_token(pc, CT_PP_IF)
-            || chunk_is_token(pc, CT_PP_ELSE))
-         {
-            in_body = true;
-            first   = true;
-         }
-      }
-      else if (  !pc->flags.test(PCF_IN_PREPROC)
-              || chunk_is_token(pc, CT_PREPROC))
-      {
-         in_body = false;
-      }
-      else if (chunk_is_not_token(pc, CT_MACRO))
-      {
-         // the name of an object-like macro leaves the mark for its text
-         if (  first
-            || starts_pp_expression_after(prev))
-         {
-            chunk_flags_set(pc, PCF_EXPR_START);
-            first = false;
-         }
-      }
-      prev = pc;
+      marker.step(pc);
    }
 }
 

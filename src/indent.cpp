@@ -30,6 +30,13 @@ using namespace quorvel;
 namespace
 {
 
+/*
+ * A line start was given a reference chunk to follow (chunk_t::indent) in
+ * this file: only then has the re-indentation at the end of the pass
+ * anything to do.
+ */
+bool refs_given = false;
+
 //! col - n, but never below 0: columns are unsigned.
 std::size_t col_minus(std::size_t col, std::size_t n)
 {
@@ -364,8 +371,28 @@ void indent_preproc()
 
    const std::size_t whole = ifdef_over_whole_file() ? 1 : 0;
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   // The spacing pass just before met every directive: without a change of
+   // the list or the types since, its list stands for a walk.
+   const std::vector<chunk_t *> *known = space_text_directives();
+   std::size_t                  idx    = 0;
+   chunk_t                      *pc    = nullptr;
+
+   for (;;)
    {
+      if (known != nullptr)
+      {
+         pc = (idx < known->size()) ? (*known)[idx++] : nullptr;
+      }
+      else
+      {
+         pc = (pc == nullptr) ? chunk_get_head() : chunk_get_next(pc);
+      }
+
+      if (pc == nullptr)
+      {
+         break;
+      }
+
       if (!chunk_is_token(pc, CT_PREPROC))
       {
          continue;
@@ -707,6 +734,12 @@ void quick_indent_again()
               __func__, __LINE__, pc->orig_line, pc->text(), col,
               pc->indent().ref->text(), pc->indent().ref->column, pc->indent().delta);
    }
+}
+
+
+void indent_forget_file()
+{
+   refs_given = false;
 }
 
 
@@ -1487,6 +1520,7 @@ void close_brace(IndentWalk &w)
          if (w.top().indent_ref.ref != nullptr)
          {
             pc->edit_indent() = chunk_indent_t{ w.top().indent_ref.ref, 0 };
+            refs_given = true;
          }
          pop_oc_closer_run(w, count, last, false);
 
@@ -1501,6 +1535,7 @@ void close_brace(IndentWalk &w)
    if (w.top().indent_ref.ref != nullptr)
    {
       pc->edit_indent() = chunk_indent_t{ w.top().indent_ref.ref, 0 };
+      refs_given = true;
    }
    w.pop(__func__, __LINE__);
 }
@@ -3312,6 +3347,7 @@ void place_line_start(IndentWalk &w)
    if (w.top().indent_ref.ref != nullptr)
    {
       pc->edit_indent() = w.top().indent_ref;
+      refs_given = true;
    }
    chunk_t *prev  = chunk_get_prev_ncnnl(pc);
    chunk_t *pprev = chunk_get_prev_ncnnl(prev);
@@ -3801,7 +3837,11 @@ void indent_end(IndentWalk &w)
       cpd.error_count++;
    }
    quick_align_again();
-   quick_indent_again();
+
+   if (refs_given)
+   {
+      quick_indent_again();
+   }
 }
 
 } // namespace

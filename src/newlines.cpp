@@ -26,7 +26,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace quorvel;
@@ -81,9 +82,20 @@ struct list_fact_t
 list_fact_t no_side_by_side;           //!< no two CT_NEWLINE chunks stand side by side
 list_fact_t brace_pairs_hold;          //!< the kept brace pairs are those a new walk would collect
 
+//! An opening brace and its closing brace.
+using brace_pair_t = std::pair<const chunk_t *, chunk_t *>;
+
 // The closing brace of each opening brace as the last walk of the per-token
-// rules collected them, kept for the next walk while brace_pairs_hold.
-std::unordered_map<const chunk_t *, chunk_t *> kept_brace_closes;
+// rules collected them, kept for the next walk while brace_pairs_hold;
+// sorted by the opening brace's address, so that a look-up is a binary
+// search in one flat array (a hash map's nodes cost a cache miss each).
+std::vector<brace_pair_t> kept_brace_closes;
+
+
+bool by_open_brace(const brace_pair_t &a, const brace_pair_t &b)
+{
+   return(std::less<const chunk_t *>()(a.first, b.first));
+}
 
 
 void fact_start(list_fact_t &fact)
@@ -126,7 +138,7 @@ public:
 
       for (chunk_t *open : waiting)
       {
-         m_closes.emplace(open, pc);
+         m_pairs.emplace_back(open, pc);
       }
       waiting.clear();
    }
@@ -135,13 +147,14 @@ public:
    //! The pairs become the kept ones, which hold from here on.
    void keep()
    {
-      kept_brace_closes = std::move(m_closes);
+      std::sort(m_pairs.begin(), m_pairs.end(), by_open_brace);
+      kept_brace_closes = std::move(m_pairs);
       fact_start(brace_pairs_hold);
    }
 
 private:
-   std::unordered_map<const chunk_t *, chunk_t *> m_closes;
-   std::vector<std::vector<chunk_t *> >           m_open_at_level;
+   std::vector<brace_pair_t>            m_pairs;
+   std::vector<std::vector<chunk_t *> > m_open_at_level;
 };
 
 
@@ -211,12 +224,66 @@ void watched_del(chunk_t * &pc)
 }
 
 
+/**
+ * Whether moving pc behind ref takes it past another brace: only then can
+ * a brace pair change (a brace keeps its level). Looked for a few chunks
+ * either way; a farther move counts as one past a brace.
+ */
+bool move_passes_brace(chunk_t *pc, chunk_t *ref)
+{
+   constexpr int reach = 64;
+   chunk_t       *fwd  = pc;
+   chunk_t       *bwd  = pc;
+
+   for (int step = 0; step < reach; step++)
+   {
+      // moved forward, pc passes every chunk up to ref, ref included
+      fwd = chunk_get_next(fwd);
+
+      if (fwd != nullptr)
+      {
+         if (is_real_brace(fwd))
+         {
+            fwd = nullptr;
+         }
+         else if (fwd == ref)
+         {
+            return(false);
+         }
+      }
+      // moved backward, it passes the chunks after ref
+      bwd = chunk_get_prev(bwd);
+
+      if (bwd != nullptr)
+      {
+         if (bwd == ref)
+         {
+            return(false);
+         }
+
+         if (is_real_brace(bwd))
+         {
+            bwd = nullptr;
+         }
+      }
+
+      if (  fwd == nullptr
+         && bwd == nullptr)
+      {
+         break;
+      }
+   }
+   return(true);
+}
+
+
 void watched_move_after(chunk_t *pc, chunk_t *ref)
 {
    before_watched_edit();
    chunk_t    *prev  = chunk_get_prev(pc);
    chunk_t    *next  = chunk_get_next(pc);
-   const bool brace  = is_real_brace(pc);
+   const bool brace  = (  is_real_brace(pc)
+                       && move_passes_brace(pc, ref));
 
    chunk_move_after(pc, ref);
    after_watched_edit(  (  is_real_newline(prev)
@@ -241,7 +308,7 @@ void watched_swap(chunk_t *pc1, chunk_t *pc2)
 void newlines_loop_end()
 {
    brace_pairs_hold.holds = false;
-   kept_brace_closes.clear();
+   kept_brace_closes = std::vector<brace_pair_t>();
 }
 
 
@@ -1375,9 +1442,7 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
 // The closing brace of each opening brace, filled by one walk while the
 // per-token rules run over the file, so that a deep nest is not rescanned
 // from every one of its opening braces. Null outside that walk.
-static const std::unordered_map<const chunk_t *, chunk_t *> *brace_close_table = nullptr;
-
-
+static const std::vector<brace_pair_t> *brace_close_table = nullptr;
 
 
 //! The closing brace on br_open's level after it: from the walk's table when it holds one, else by a scan.
@@ -1385,9 +1450,11 @@ static chunk_t *closing_brace_of(chunk_t *br_open)
 {
    if (brace_close_table != nullptr)
    {
-      auto found = brace_close_table->find(br_open);
+      const brace_pair_t key(br_open, nullptr);
+      auto               found = std::lower_bound(brace_close_table->begin(), brace_close_table->end(), key, by_open_brace);
 
-      if (found == brace_close_table->end())
+      if (  found == brace_close_table->end()
+         || found->first != br_open)
       {
          return(nullptr);
       }
@@ -3581,8 +3648,8 @@ static void newlines_semicolon(chunk_t *pc)
    }
    log_rule_B("nl_after_class");
 
-   if (  get_chunk_parent_type(pc) == CT_CLASS
-      && options::nl_after_class() > 0)
+   if (  options::nl_after_class() > 0
+      && get_chunk_parent_type(pc) == CT_CLASS)
    {
       newline_iarf(pc, IARF_ADD);
    }
@@ -3865,9 +3932,10 @@ static void newlines_dispatch(chunk_t *pc, bool first)
    case CT_FPAREN_CLOSE:
       log_rule_B("nl_func_call_end");
 
-      if (  (  get_chunk_parent_type(pc) == CT_FUNC_CALL
-            || get_chunk_parent_type(pc) == CT_FUNC_CALL_USER)
-         && options::nl_func_call_end() != IARF_IGNORE)
+      // the option first: it is read once, the parent for every call
+      if (  options::nl_func_call_end() != IARF_IGNORE
+         && (  get_chunk_parent_type(pc) == CT_FUNC_CALL
+            || get_chunk_parent_type(pc) == CT_FUNC_CALL_USER))
       {
          newline_iarf(chunk_get_prev(pc), options::nl_func_call_end());
       }
@@ -4177,6 +4245,19 @@ void annotations_newlines()
 }
 
 
+/**
+ * Whether can_increase_nl can deny growth only at the file's edges: none of
+ * the options that refuse blank lines next to braces or preprocessor
+ * conditionals is set.
+ */
+static bool only_file_edges_refuse_blank_lines()
+{
+   return(  !options::nl_squeeze_ifdef()
+         && !options::eat_blanks_before_close_brace()
+         && !options::eat_blanks_after_open_brace());
+}
+
+
 void newlines_remove_disallowed()
 {
    LOG_FUNC_ENTRY();
@@ -4187,8 +4268,10 @@ void newlines_remove_disallowed()
    {
       nl = chunk_get_next_nl(nl);
    }
+   // the file's last chunk is never looked at, so then only its first is
+   const bool head_only = only_file_edges_refuse_blank_lines();
 
-   for ( ; nl != nullptr; nl = chunk_get_next_nl(nl))
+   for ( ; nl != nullptr; nl = head_only ? nullptr : chunk_get_next_nl(nl))
    {
       LOG_FMT(LBLANKD, "%s(%d): orig_line is %u, orig_col is %u, <Newline>, nl is %u\n",
               __func__, __LINE__, nl->orig_line, nl->orig_col, nl->nl_count);
@@ -5189,8 +5272,7 @@ void do_blank_lines()
    // eaten; without those options only the file's edges are left to look at.
    // (The rules set counts and never add or delete a chunk.)
    if (  !rules_set
-      && !options::eat_blanks_before_close_brace()
-      && !options::eat_blanks_after_open_brace())
+      && only_file_edges_refuse_blank_lines())
    {
       chunk_t *head = chunk_get_head();
       chunk_t *tail = chunk_get_tail();
@@ -5851,8 +5933,12 @@ chunk_t *newline_def_blk(chunk_t *start, bool fn_top)
       return(nullptr);
    }
    // Nested blocks are walked with a stack of frames, not by recursion, so
-   // that deeply nested input cannot exhaust the call stack.
-   std::vector<def_blk_frame_t> frames;
+   // that deeply nested input cannot exhaust the call stack. The brace rules
+   // call this for every function body: the stack's storage is kept from
+   // one call to the next (nothing inside calls back here).
+   static std::vector<def_blk_frame_t> frames;
+
+   frames.clear();
    chunk_t                      *answer = nullptr;
    chunk_t                      *pc     = nullptr;
    bool                         is_init = false;

@@ -98,6 +98,27 @@ void add_markup(const char *text)
 }
 
 
+/**
+ * Writes ch as add_char does when it is a printable ASCII character and no
+ * lone CR waits: the held-back blanks, then ch, one column on. Returns
+ * false, writing nothing, for any other character.
+ */
+inline bool put_printable(int ch)
+{
+   if (  ch <= ' '
+      || ch >= 0x7F
+      || cpd.last_char == '\r')
+   {
+      return(false);
+   }
+   add_spaces();
+   emit_char(ch);
+   cpd.column++;
+   cpd.last_char = ch;
+   return(true);
+}
+
+
 //! Starts a new output line after a line end was written.
 inline void reset_line_state()
 {
@@ -120,6 +141,12 @@ void add_spaces()
 
 void add_char(std::uint32_t ch, bool is_string)
 {
+   if (  ch < 0x7F
+      && put_printable(static_cast<int>(ch)))
+   {
+      return;
+   }
+
    // A lone CR written before: it ends the line now that something else follows.
    if (  cpd.last_char == '\r'
       && ch != '\n')
@@ -203,7 +230,7 @@ void add_text(const qvl_text &text, bool is_ignored, bool is_string)
       {
          emit_char(ch);
       }
-      else
+      else if (!put_printable(ch))
       {
          add_char(static_cast<std::uint32_t>(ch), is_string);
       }

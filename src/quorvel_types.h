@@ -347,6 +347,7 @@ struct chunk_t
    chunk_extra_ref extra;          //!< parent, align, indent, tracking, fill_column: read them through the accessors
    unsigned int    orig_prev_sp;   //!< columns of white space in front on the input line
    bool            after_tab;      //!< the white space in front ended with a tab
+   std::uint16_t   space_memo;     //!< the space rules' answer for this chunk and the next (see space.cpp)
 
    qvl_text        str;
 };
@@ -441,5 +442,12 @@ struct cp_data_t
 
 //! The one run-state record (defined in quorvel.cpp).
 extern cp_data_t cpd;
+
+
+// In line here, where the run state is known: rules ask it for every chunk.
+inline bool language_is_set(std::size_t lang)
+{
+   return((cpd.lang_flags & lang) != 0);
+}
 
 #endif /* QUORVEL_TYPES_H_INCLUDED */

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 
@@ -52,6 +53,19 @@ void tok_ctx::fill_window(std::size_t start) const
    std::copy(first, first + static_cast<std::ptrdiff_t>(len), m_buf.begin());
    m_win_start = start;
    m_win_len   = len;
+}
+
+
+const int *tok_ctx::contiguous_after_move(std::size_t &count) const
+{
+   if (!more())
+   {
+      count = 0;
+      return(nullptr);
+   }
+   fill_window((c.idx > WINDOW_BACK) ? c.idx - WINDOW_BACK : 0);
+   count = m_win_start + m_win_len - c.idx;
+   return(m_buf.data() + (c.idx - m_win_start));
 }
 
 
@@ -102,6 +116,57 @@ namespace
 inline void take(tok_ctx &ctx, chunk_t &pc)
 {
    pc.str.append(static_cast<int>(ctx.get()));
+}
+
+
+/**
+ * The number of code points from the cursor on that plain(ch) accepts,
+ * stopping before the first tab or line end: those move the cursor in
+ * their own way, all others by one column. The run may also stop where the
+ * cursor's window does; the readers then go on with the next run.
+ */
+template<typename Plain>
+inline std::size_t plain_run(const tok_ctx &ctx, Plain plain)
+{
+   std::size_t       avail = 0;
+   const int         *at   = ctx.contiguous(avail);
+   std::size_t       run   = 0;
+
+   for ( ; run < avail; run++)
+   {
+      const auto ch = static_cast<std::size_t>(at[run]);
+
+      if (  ch == '\t'
+         || ch == '\n'
+         || ch == '\r'
+         || !plain(ch))
+      {
+         break;
+      }
+   }
+   return(run);
+}
+
+
+/**
+ * Takes count code points found by plain_run at once, with the cursor
+ * where count single takes would leave it. Readers of long texts (words,
+ * comments) spend most of their time here, one call per text instead of
+ * two per code point.
+ */
+inline void take_run(tok_ctx &ctx, chunk_t &pc, std::size_t count)
+{
+   if (count == 0)
+   {
+      return;
+   }
+   std::size_t       avail = 0;
+   const int * const at    = ctx.contiguous(avail);   // the run plain_run found
+
+   pc.str.append(at, count);
+   ctx.c.idx    += count;
+   ctx.c.col    += count;
+   ctx.c.last_ch = static_cast<std::size_t>(at[count - 1]);
 }
 
 
@@ -333,6 +398,34 @@ const std::wregex *get_marker_regex(marker_regex_t &cache, const std::string &pa
 
 
 /**
+ * False when plain marker cannot occur in text. Every comment is searched
+ * for both markers, nearly always in vain; a byte search of the rendering
+ * settles that far faster than comparing code points at every position.
+ * It decides only for a marker of ASCII characters other than NUL and the
+ * line ends: each of those renders as its own single byte, so a match among
+ * the code points is a match among the bytes. Otherwise true (undecided).
+ */
+bool rendering_may_hold(const qvl_text &text, const std::string &marker)
+{
+   for (const char byte : marker)
+   {
+      const auto ch = static_cast<unsigned char>(byte);
+
+      if (  ch == 0
+         || ch >= 0x80
+         || ch == '\n'
+         || ch == '\r')
+      {
+         return(true);
+      }
+   }
+   const std::string_view rendering(text.c_str(), text.render_size());
+
+   return(rendering.find(marker) != std::string_view::npos);
+}
+
+
+/**
  * Searches text from start on for the marker held by an option, as a
  * regular expression when processing_cmt_as_regex is set and the option
  * differs from its default, else as plain text. Returns the position of the
@@ -385,6 +478,10 @@ int find_marker(const qvl_text &text, std::size_t start, const std::string &mark
          LOG_FMT(LWARN, "%s(%d): searching option '%s' failed (%s)\n",
                  __func__, __LINE__, option_name, err.what());
       }
+      return(-1);
+   }
+   if (!rendering_may_hold(text, marker))
+   {
       return(-1);
    }
    const int pos = text.find(marker.c_str(), start);
@@ -622,6 +719,14 @@ void read_line_comment_rest(tok_ctx &ctx, chunk_t &pc)
 
       while (ctx.more())
       {
+         const std::size_t run = plain_run(ctx, [](std::size_t ch) { return(ch != '\\'); });
+
+         if (run > 0)
+         {
+            take_run(ctx, pc, run);
+            bs_count = 0;
+            continue;
+         }
          const std::size_t ch = ctx.peek();
 
          if (is_line_end(ch))
@@ -761,6 +866,13 @@ bool parse_comment(tok_ctx &ctx, chunk_t &pc)
 
       while (ctx.more())
       {
+         const std::size_t run = plain_run(ctx, [](std::size_t ch) { return(ch != '*'); });
+
+         if (run > 0)
+         {
+            take_run(ctx, pc, run);
+            continue;
+         }
          const std::size_t close_at = (ctx.peek() == '*') ? skip_splices(ctx, 1) : 0;
 
          if (  close_at > 0
@@ -1770,6 +1882,26 @@ void parse_word(tok_ctx &ctx, chunk_t &pc, bool skip_lookup)
 
    while (ctx.more())
    {
+      const std::size_t run = plain_run(ctx, [&skip_lookup](std::size_t ch)
+      {
+         if (  ch == '\\'
+            || !CharTable::IsKw2(ch))
+         {
+            return(false);
+         }
+
+         if (ch > 127)
+         {
+            skip_lookup = true;
+         }
+         return(true);
+      });
+
+      if (run > 0)
+      {
+         take_run(ctx, pc, run);
+         continue;
+      }
       const std::size_t ch = ctx.peek();
 
       if (  ch == '\\'

@@ -111,6 +111,32 @@ public:
    }
 
 
+   /**
+    * The code points from the position on that stand side by side in
+    * memory, count set to how many: at least one while text remains, none
+    * (and null) at its end. For readers that scan a run of code points at
+    * once; the run may end before the text does, where the window ends.
+    * Valid until the next access moves the window.
+    */
+   const int *contiguous(std::size_t &count) const
+   {
+      const std::size_t off = c.idx - m_win_start;
+
+      if (off < m_win_len)
+      {
+         count = m_win_len - off;
+
+         // a short rest of the window is worth moving it for, unless the text ends there
+         if (  count >= WINDOW_BACK
+            || m_win_start + m_win_len == data_size)
+         {
+            return(m_buf.data() + off);
+         }
+      }
+      return(contiguous_after_move(count));
+   }
+
+
    //! The current code point, 0 when no text is left.
    std::size_t peek() const
    {
@@ -185,6 +211,9 @@ public:
 
 private:
    std::size_t at_outside_window(std::size_t idx) const;
+
+   //! contiguous() with the window moved to the position first.
+   const int *contiguous_after_move(std::size_t &count) const;
 
    //! get() at a position outside the window or at the end.
    std::size_t get_outside_window();
