@@ -3273,7 +3273,26 @@ void choose_newline()
    }
 }
 
+
+//! Some chunk added since the list was last empty may open embedded SQL.
+bool g_sql_start_candidates = false;
+
+
+//! pc's text could open embedded SQL (the clean-up pass's test of a line start).
+bool may_start_sql(const chunk_t *pc)
+{
+   return(  (  pc->len() > 0
+            && pc->str[0] == '$')
+         || chunk_is_str_case(pc, "EXEC", 4));
+}
+
 } // namespace
+
+
+bool tokenized_sql_start_candidates()
+{
+   return(g_sql_start_candidates);
+}
 
 
 void tokenize(const std::deque<int> &text, chunk_t *ref)
@@ -3290,6 +3309,11 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
 
    cpd.stage       = qvl_stage_e::TOKENIZE;
    tok_log.rules   = log_sev_on(LCURRENT);
+
+   if (chunk_get_head() == nullptr)
+   {
+      g_sql_start_candidates = false;
+   }
    tok_log.settyp  = log_sev_on(LSETTYP);
 
    while (ctx.more())
@@ -3379,6 +3403,12 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
          chunk.flags &= ~static_cast<std::uint64_t>(PCF_INSERTED);
       }
       last_added = chunk_add_before(&chunk, ref);
+
+      if (  !g_sql_start_candidates
+         && may_start_sql(last_added))
+      {
+         g_sql_start_candidates = true;
+      }
 
       track_directive(last_added, line_start);
       line_start = (  last_added->type == CT_NEWLINE

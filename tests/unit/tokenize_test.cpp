@@ -773,6 +773,39 @@ TEST_F(TokenizeTest, InsertBeforeReference)
 }
 
 
+// The clean-up pass looks for embedded SQL only when some text may open it;
+// the record covers every chunk added since the list was last empty.
+TEST_F(TokenizeTest, EmbeddedSqlCandidatesAreRecorded)
+{
+   const struct
+   {
+      const char *text;
+      bool       candidates;
+   } cases[] =
+   {
+      { "int x = a; // EXEC SQL\n", false },
+      { "EXECUTE x; exe c;\n",      false },
+      { "x;\nEXEC SQL SELECT;\n",  true  },
+      { "exec",                     true  },
+      { "a\n$b;\n",                 true  },
+      { "\"$x\" '$'\n",              false },
+   };
+
+   for (const auto &c : cases)
+   {
+      run(LANG_C, c.text);
+      EXPECT_EQ(c.candidates, tokenized_sql_start_candidates()) << c.text;
+   }
+   // a text inserted into a list keeps what the list already had and adds its own
+   run(LANG_C, "$a x");
+   tokenize(code_points("b\n"), nth(1));
+   EXPECT_TRUE(tokenized_sql_start_candidates());
+   run(LANG_C, "x");
+   tokenize(code_points("EXEC SQL y;\n"), nth(0));
+   EXPECT_TRUE(tokenized_sql_start_candidates());
+}
+
+
 TEST_F(TokenizeTest, StateCarriesOverBetweenCalls)
 {
    run(LANG_C, "/* *INDENT-OFF* */\n");
