@@ -23,7 +23,6 @@
 #include <cstring>
 #include <regex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 
@@ -386,9 +385,38 @@ bool rendering_may_hold(const qvl_text &text, const std::string &marker)
          return(true);
       }
    }
-   const std::string_view rendering(text.c_str(), text.render_size());
+   const char        *bytes = text.c_str();
+   const std::size_t size   = text.render_size();
+   const std::size_t len    = marker.size();
 
-   return(rendering.find(marker) != std::string_view::npos);
+   if (len > size)
+   {
+      return(false);
+   }
+   // Look for one character of the marker and compare around each find: a
+   // letter, as comments are full of the stars and blanks that markers
+   // usually begin with.
+   const std::size_t anchor_at = marker.find_first_not_of("* \t");
+   const std::size_t anchor    = (anchor_at == std::string::npos) ? 0 : anchor_at;
+   const std::size_t starts    = size - len + 1;   // the possible match positions
+
+   for (std::size_t from = 0; from < starts; )
+   {
+      const void *hit = std::memchr(bytes + from + anchor, marker[anchor], starts - from);
+
+      if (hit == nullptr)
+      {
+         return(false);
+      }
+      const std::size_t at = static_cast<std::size_t>(static_cast<const char *>(hit) - bytes) - anchor;
+
+      if (std::memcmp(bytes + at, marker.data(), len) == 0)
+      {
+         return(true);
+      }
+      from = at + 1;
+   }
+   return(false);
 }
 
 

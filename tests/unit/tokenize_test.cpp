@@ -931,6 +931,32 @@ TEST_F(TokenizeTest, MarkerFindersOverUnusualText)
    EXPECT_EQ(2, find_disable_processing_comment_marker(wide_marker, 0));
    EXPECT_EQ(-1, find_disable_processing_comment_marker(qvl_text("a\nb // OFF c"), 0));
 
+   // the byte search around one letter of the marker: near misses, stars
+   // only, the marker at either end or as the whole text
+   const struct
+   {
+      const char *marker;
+      const char *text;
+      int        pos;
+   } plain_cases[] =
+   {
+      { "*OFF*",   "x *OF *OFF *OFFF* y",   -1 },
+      { "*OFF*",   "x *OF *OFF *OFF* y",    0  },
+      { "*OFF*",   "*OFF*",                 0  },
+      { "*OFF*",   "a\nbc *OFF*",           2  },
+      { "*OFF*",   "*OFF",                  -1 },
+      { "***",     "a\nb ** c",             -1 },
+      { "***",     "a\nb * *** c",          2  },
+      { "OO",      "xO\nOO",                3  },
+      { "ab*",     "a\nb a*b* ab ab*",      2  },
+   };
+
+   for (const auto &c : plain_cases)
+   {
+      options::disable_processing_cmt = std::string(c.marker);
+      EXPECT_EQ(c.pos, find_disable_processing_comment_marker(qvl_text(c.text), 0)) << c.marker << " in " << c.text;
+   }
+
    options::disable_processing_cmt = std::string("a\nb");
    EXPECT_EQ(3, find_disable_processing_comment_marker(qvl_text("xa\nb c"), 0));
    EXPECT_EQ(-1, find_disable_processing_comment_marker(qvl_text("xa b c"), 0));
