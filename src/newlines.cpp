@@ -26,7 +26,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace quorvel;
@@ -59,6 +60,294 @@ void mark_change(const char *func, std::size_t line)
 
 
 // ------------------------------------------------------------------------
+// List edits of the newline passes
+//
+// Two facts about the list are kept across passes, each from the moment a
+// pass established it: no two newline chunks stand side by side (after a
+// merge of them), and the brace pairs of a walk still hold (no brace was
+// added, deleted or moved since they were collected). Every list edit here
+// goes through the watched_* operations, which tell from the neighbours
+// whether the edit broke a fact; an edit made anywhere else shows only in
+// the list generation, and then both facts count as broken.
+
+namespace
+{
+
+struct list_fact_t
+{
+   std::size_t generation = 0;         //!< the list generation up to which every edit is accounted for
+   bool        holds      = false;
+};
+
+list_fact_t no_side_by_side;           //!< no two CT_NEWLINE chunks stand side by side
+list_fact_t brace_pairs_hold;          //!< the kept brace pairs are those a new walk would collect
+
+//! An opening brace and its closing brace.
+using brace_pair_t = std::pair<const chunk_t *, chunk_t *>;
+
+// The closing brace of each opening brace as the last walk of the per-token
+// rules collected them, kept for the next walk while brace_pairs_hold;
+// sorted by the opening brace's address, so that a look-up is a binary
+// search in one flat array (a hash map's nodes cost a cache miss each).
+std::vector<brace_pair_t> kept_brace_closes;
+
+
+bool by_open_brace(const brace_pair_t &a, const brace_pair_t &b)
+{
+   return(std::less<const chunk_t *>()(a.first, b.first));
+}
+
+
+void fact_start(list_fact_t &fact)
+{
+   fact.generation = chunk_list_generation();
+   fact.holds      = true;
+}
+
+
+bool fact_holds(const list_fact_t &fact)
+{
+   return(  fact.holds
+         && fact.generation == chunk_list_generation());
+}
+
+
+//! Pairs every opening brace with the first closing brace after it on its level, fed the chunks in list order.
+class brace_close_collector_t
+{
+public:
+   void add(chunk_t *pc)
+   {
+      if (  pc->type != CT_BRACE_OPEN
+         && pc->type != CT_BRACE_CLOSE)
+      {
+         return;
+      }
+
+      if (pc->level >= m_open_at_level.size())
+      {
+         m_open_at_level.resize(pc->level + 1);
+      }
+      std::vector<chunk_t *> &waiting = m_open_at_level[pc->level];
+
+      if (pc->type == CT_BRACE_OPEN)
+      {
+         waiting.push_back(pc);
+         return;
+      }
+
+      for (chunk_t *open : waiting)
+      {
+         m_pairs.emplace_back(open, pc);
+      }
+      waiting.clear();
+   }
+
+
+   //! The pairs become the kept ones, which hold from here on.
+   void keep()
+   {
+      std::sort(m_pairs.begin(), m_pairs.end(), by_open_brace);
+      kept_brace_closes = std::move(m_pairs);
+      fact_start(brace_pairs_hold);
+   }
+
+private:
+   std::vector<brace_pair_t>            m_pairs;
+   std::vector<std::vector<chunk_t *> > m_open_at_level;
+};
+
+
+//! Before a watched edit: an edit made elsewhere since the fact was checked breaks it.
+void before_watched_edit()
+{
+   for (list_fact_t *fact : { &no_side_by_side, &brace_pairs_hold })
+   {
+      fact->holds = fact_holds(*fact);
+   }
+}
+
+
+//! After a watched edit: what it broke.
+void after_watched_edit(bool side_by_side, bool brace)
+{
+   const std::size_t generation = chunk_list_generation();
+
+   no_side_by_side.generation  = generation;
+   brace_pairs_hold.generation = generation;
+   no_side_by_side.holds      &= !side_by_side;
+   brace_pairs_hold.holds     &= !brace;
+}
+
+
+bool is_real_newline(const chunk_t *pc)
+{
+   return(chunk_is_token(pc, CT_NEWLINE));
+}
+
+
+bool is_real_brace(const chunk_t *pc)
+{
+   return(  chunk_is_token(pc, CT_BRACE_OPEN)
+         || chunk_is_token(pc, CT_BRACE_CLOSE));
+}
+
+
+//! pc is a newline with a newline on one side of it.
+bool newline_beside_newline(chunk_t *pc)
+{
+   return(  is_real_newline(pc)
+         && (  is_real_newline(chunk_get_prev(pc))
+            || is_real_newline(chunk_get_next(pc))));
+}
+
+
+chunk_t *watched_add(const chunk_t *tmpl, chunk_t *ref, bool after)
+{
+   before_watched_edit();
+   chunk_t *pc = after ? chunk_add_after(tmpl, ref) : chunk_add_before(tmpl, ref);
+
+   after_watched_edit(newline_beside_newline(pc), is_real_brace(pc));
+   return(pc);
+}
+
+
+void watched_del(chunk_t * &pc)
+{
+   before_watched_edit();
+   chunk_t    *prev  = chunk_get_prev(pc);
+   chunk_t    *next  = chunk_get_next(pc);
+   const bool brace  = is_real_brace(pc);
+
+   chunk_del(pc);
+   after_watched_edit(is_real_newline(prev) && is_real_newline(next), brace);
+}
+
+
+/**
+ * Whether moving pc behind ref takes it past another brace: only then can
+ * a brace pair change (a brace keeps its level). Looked for a few chunks
+ * either way; a farther move counts as one past a brace.
+ */
+bool move_passes_brace(chunk_t *pc, chunk_t *ref)
+{
+   constexpr int reach = 64;
+   chunk_t       *fwd  = pc;
+   chunk_t       *bwd  = pc;
+
+   for (int step = 0; step < reach; step++)
+   {
+      // moved forward, pc passes every chunk up to ref, ref included
+      fwd = chunk_get_next(fwd);
+
+      if (fwd != nullptr)
+      {
+         if (is_real_brace(fwd))
+         {
+            fwd = nullptr;
+         }
+         else if (fwd == ref)
+         {
+            return(false);
+         }
+      }
+      // moved backward, it passes the chunks after ref
+      bwd = chunk_get_prev(bwd);
+
+      if (bwd != nullptr)
+      {
+         if (bwd == ref)
+         {
+            return(false);
+         }
+
+         if (is_real_brace(bwd))
+         {
+            bwd = nullptr;
+         }
+      }
+
+      if (  fwd == nullptr
+         && bwd == nullptr)
+      {
+         break;
+      }
+   }
+   return(true);
+}
+
+
+void watched_move_after(chunk_t *pc, chunk_t *ref)
+{
+   before_watched_edit();
+   chunk_t    *prev  = chunk_get_prev(pc);
+   chunk_t    *next  = chunk_get_next(pc);
+   const bool brace  = (  is_real_brace(pc)
+                       && move_passes_brace(pc, ref));
+
+   chunk_move_after(pc, ref);
+   after_watched_edit(  (  is_real_newline(prev)
+                        && is_real_newline(next))
+                     || newline_beside_newline(pc),
+                     brace);
+}
+
+
+void watched_swap(chunk_t *pc1, chunk_t *pc2)
+{
+   before_watched_edit();
+   chunk_swap(pc1, pc2);
+   after_watched_edit(  newline_beside_newline(pc1)
+                     || newline_beside_newline(pc2),
+                     is_real_brace(pc1) || is_real_brace(pc2));
+}
+
+} // namespace
+
+
+void newlines_loop_end()
+{
+   brace_pairs_hold.holds = false;
+   kept_brace_closes = std::vector<brace_pair_t>();
+}
+
+
+bool newlines_side_by_side_possible()
+{
+   return(!fact_holds(no_side_by_side));
+}
+
+
+newline_loop_facts_t newlines_loop_start()
+{
+   newline_loop_facts_t facts;
+   brace_close_collector_t collector;
+   bool                 side_by_side = false;
+   bool                 prev_newline = false;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      facts.annotations   |= (pc->type == CT_ANNOTATION);
+      facts.class_colons  |= (pc->type == CT_CLASS_COLON);
+      facts.constr_colons |= (pc->type == CT_CONSTR_COLON);
+
+      const bool is_newline = (pc->type == CT_NEWLINE);
+
+      side_by_side |= (prev_newline && is_newline);
+      prev_newline  = is_newline;
+      collector.add(pc);
+   }
+   collector.keep();
+
+   if (!side_by_side)
+   {
+      fact_start(no_side_by_side);
+   }
+   return(facts);
+}
+
+
+// ------------------------------------------------------------------------
 // Blank-line setters shared by the newline and blank-line rules
 
 void blank_line_set(chunk_t *pc, Option<unsigned> &opt)
@@ -74,7 +363,7 @@ void blank_line_set(chunk_t *pc, Option<unsigned> &opt)
    if (  optval > 0
       && pc->nl_count != optval)
    {
-      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s set line %zu to %u\n",
+      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s set line %u to %u\n",
               __func__, __LINE__, opt.name(), pc->orig_line, optval);
       pc->nl_count = optval;
       MARK_CHANGE();
@@ -95,7 +384,7 @@ void blank_line_max(chunk_t *pc, Option<unsigned> &opt)
    if (  optval > 0
       && pc->nl_count > optval)
    {
-      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s max line %zu to %u\n",
+      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s max line %u to %u\n",
               __func__, __LINE__, opt.name(), pc->orig_line, optval);
       pc->nl_count = optval;
       MARK_CHANGE();
@@ -128,7 +417,7 @@ bool can_increase_nl(chunk_t *nl)
             || options::nl_squeeze_ifdef_top_level()))
       {
          const bool rv = ifdef_over_whole_file() && pp_start->flags.test(PCF_WF_IF);
-         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %zu (prev) pp_lvl=%zu rv=%d\n",
+         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %u (prev) pp_lvl=%u rv=%d\n",
                  __func__, __LINE__, nl->orig_line, nl->pp_level, rv);
          return(rv);
       }
@@ -140,7 +429,7 @@ bool can_increase_nl(chunk_t *nl)
             || options::nl_squeeze_ifdef_top_level()))
       {
          const bool rv = ifdef_over_whole_file() && next->flags.test(PCF_WF_ENDIF);
-         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %zu (next) pp_lvl=%zu rv=%d\n",
+         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %u (next) pp_lvl=%u rv=%d\n",
                  __func__, __LINE__, nl->orig_line, nl->pp_level, rv);
          return(rv);
       }
@@ -153,7 +442,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_inside_namespace() > 0
          && get_chunk_parent_type(next) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("nl_inside_empty_func");
@@ -163,14 +452,14 @@ bool can_increase_nl(chunk_t *nl)
          && (  get_chunk_parent_type(next) == CT_FUNC_DEF
             || get_chunk_parent_type(next) == CT_FUNC_CLASS_DEF))
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("eat_blanks_before_close_brace");
 
       if (options::eat_blanks_before_close_brace())
       {
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %u\n", __func__, __LINE__, nl->orig_line);
          return(false);
       }
    }
@@ -182,7 +471,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_before_namespace() > 0
          && get_chunk_parent_type(prev) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_before_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_before_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
    }
@@ -194,7 +483,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_inside_namespace() > 0
          && get_chunk_parent_type(prev) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("nl_inside_empty_func");
@@ -204,14 +493,14 @@ bool can_increase_nl(chunk_t *nl)
          && (  get_chunk_parent_type(prev) == CT_FUNC_DEF
             || get_chunk_parent_type(prev) == CT_FUNC_CLASS_DEF))
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("eat_blanks_after_open_brace");
 
       if (options::eat_blanks_after_open_brace())
       {
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %u\n", __func__, __LINE__, nl->orig_line);
          return(false);
       }
    }
@@ -220,7 +509,7 @@ bool can_increase_nl(chunk_t *nl)
    if (  prev_any == nullptr
       && options::nl_start_of_file() != IARF_IGNORE)
    {
-      LOG_FMT(LBLANKD, "%s(%d): SOF no prev %zu\n", __func__, __LINE__, nl->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): SOF no prev %u\n", __func__, __LINE__, nl->orig_line);
       return(false);
    }
    log_rule_B("nl_end_of_file");
@@ -228,7 +517,7 @@ bool can_increase_nl(chunk_t *nl)
    if (  next == nullptr
       && options::nl_end_of_file() != IARF_IGNORE)
    {
-      LOG_FMT(LBLANKD, "%s(%d): EOF no next %zu\n", __func__, __LINE__, nl->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): EOF no next %u\n", __func__, __LINE__, nl->orig_line);
       return(false);
    }
    return(true);
@@ -296,7 +585,7 @@ chunk_t *newline_add_before(chunk_t *pc)
               __func__, __LINE__, pc->text());
       return(nullptr);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): text() '%s', on orig_line %zu, orig_col %zu, pc->column %zu",
+   LOG_FMT(LNEWLINE, "%s(%d): text() '%s', on orig_line %u, orig_col %u, pc->column %u",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col, pc->column);
    log_func_stack_inline(LNEWLINE);
 
@@ -307,7 +596,7 @@ chunk_t *newline_add_before(chunk_t *pc)
    nl.pp_level = pc->pp_level;
 
    MARK_CHANGE();
-   return(chunk_add_before(&nl, pc));
+   return(watched_add(&nl, pc, false));
 }
 
 
@@ -341,7 +630,7 @@ chunk_t *newline_add_after(chunk_t *pc)
    {
       return(next);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): '%s' on line %zu",
+   LOG_FMT(LNEWLINE, "%s(%d): '%s' on line %u",
            __func__, __LINE__, pc->text(), pc->orig_line);
    log_func_stack_inline(LNEWLINE);
 
@@ -352,7 +641,7 @@ chunk_t *newline_add_after(chunk_t *pc)
    MARK_CHANGE();
    nl.orig_col = pc->orig_col;
    nl.pp_level = pc->pp_level;
-   return(chunk_add_after(&nl, pc));
+   return(watched_add(&nl, pc, true));
 }
 
 
@@ -392,7 +681,7 @@ void double_newline(chunk_t *nl)
    {
       LOG_FMT(LNEWLINE, "'%s' ", prev->text());
    }
-   LOG_FMT(LNEWLINE, "on line %zu", prev->orig_line);
+   LOG_FMT(LNEWLINE, "on line %u", prev->orig_line);
 
    if (!can_increase_nl(nl))
    {
@@ -453,9 +742,9 @@ static void newline_end_newline(chunk_t *br_close)
       nl.str = "\n";
    }
    MARK_CHANGE();
-   LOG_FMT(LNEWLINE, "%s(%d): %zu:%zu add newline after '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): %u:%u add newline after '%s'\n",
            __func__, __LINE__, br_close->orig_line, br_close->orig_col, br_close->text());
-   chunk_add_after(&nl, br_close);
+   watched_add(&nl, br_close, true);
 }
 
 
@@ -468,7 +757,7 @@ void newline_min_after(chunk_t *ref, std::size_t count, pcf_flags_t flag)
    // not by nested calls.
    while (ref != nullptr)
    {
-      LOG_FMT(LNEWLINE, "%s(%d): '%s' line %zu - count=%zu flags=",
+      LOG_FMT(LNEWLINE, "%s(%d): '%s' line %u - count=%zu flags=",
               __func__, __LINE__, ref->text(), ref->orig_line, count);
       log_pcf_flags(LNEWLINE, flag);
       log_func_stack_inline(LNEWLINE);
@@ -518,10 +807,10 @@ chunk_t *newline_add_between(chunk_t *start, chunk_t *end)
    {
       return(nullptr);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', type is %s, orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', type is %s, orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, start->text(), get_token_name(start->type),
            start->orig_line, start->orig_col);
-   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %zu, orig_col is %zu\n  ",
+   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %u, orig_col is %u\n  ",
            __func__, __LINE__, end->text(), end->orig_line, end->orig_col);
    log_func_stack_inline(LNEWLINE);
 
@@ -547,7 +836,7 @@ chunk_t *newline_add_between(chunk_t *start, chunk_t *end)
       chunk_t *code   = chunk_get_next_ncnnl(end);
       chunk_t *target = (code != nullptr) ? chunk_get_prev(code) : chunk_get_tail();
 
-      chunk_move_after(end, target);
+      watched_move_after(end, target);
       newline_add_after(end);
       return(target);
    }
@@ -564,9 +853,9 @@ void newline_del_between(chunk_t *start, chunk_t *end)
    {
       return;
    }
-   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, start->text(), start->orig_line, start->orig_col);
-   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %zu, orig_col is %zu: preproc=%c/%c\n",
+   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %u, orig_col is %u: preproc=%c/%c\n",
            __func__, __LINE__, end->text(), end->orig_line, end->orig_col,
            start->flags.test(PCF_IN_PREPROC) ? 'y' : 'n',
            end->flags.test(PCF_IN_PREPROC) ? 'y' : 'n');
@@ -607,7 +896,7 @@ void newline_del_between(chunk_t *start, chunk_t *end)
                {
                   start_removed = true;
                }
-               chunk_del(pc);
+               watched_del(pc);
                MARK_CHANGE();
 
                if (  prev != nullptr
@@ -640,7 +929,7 @@ void newline_del_between(chunk_t *start, chunk_t *end)
          || chunk_is_token(start, CT_DO)
          || chunk_is_token(start, CT_ELSE)))
    {
-      chunk_move_after(end, start);
+      watched_move_after(end, start);
    }
 }
 
@@ -904,7 +1193,7 @@ void undo_one_liner(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LNL1LINE, "%s(%d): pc->text() '%s', orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNL1LINE, "%s(%d): pc->text() '%s', orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    chunk_flags_clr(pc, PCF_ONE_LINER);
 
@@ -912,7 +1201,7 @@ void undo_one_liner(chunk_t *pc)
         tmp != nullptr && tmp->flags.test(PCF_ONE_LINER);
         tmp = chunk_get_prev(tmp))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
       chunk_flags_clr(tmp, PCF_ONE_LINER);
    }
 
@@ -920,7 +1209,7 @@ void undo_one_liner(chunk_t *pc)
         tmp != nullptr && tmp->flags.test(PCF_ONE_LINER);
         tmp = chunk_get_next(tmp))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
       chunk_flags_clr(tmp, PCF_ONE_LINER);
    }
 }
@@ -1026,7 +1315,7 @@ static bool collapse_empty_body(chunk_t *br_open)
       if (  chunk_is_token(pc, CT_NEWLINE)
          && chunk_safe_to_del_nl(pc))
       {
-         chunk_del(pc);
+         watched_del(pc);
          MARK_CHANGE();
       }
       pc = next;
@@ -1144,7 +1433,7 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
             nl.type = CT_NEWLINE;
             nl.str  = "\n";
          }
-         chunk_add_before(&nl, cur);
+         watched_add(&nl, cur, false);
       }
    }
 }
@@ -1153,43 +1442,7 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
 // The closing brace of each opening brace, filled by one walk while the
 // per-token rules run over the file, so that a deep nest is not rescanned
 // from every one of its opening braces. Null outside that walk.
-static const std::unordered_map<const chunk_t *, chunk_t *> *brace_close_table = nullptr;
-
-
-//! For every opening brace the first closing brace after it on its level, in one walk.
-static std::unordered_map<const chunk_t *, chunk_t *> collect_brace_closes()
-{
-   std::unordered_map<const chunk_t *, chunk_t *> table;
-   std::vector<std::vector<chunk_t *> >           open_at_level;
-
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
-   {
-      if (  pc->type != CT_BRACE_OPEN
-         && pc->type != CT_BRACE_CLOSE)
-      {
-         continue;
-      }
-
-      if (pc->level >= open_at_level.size())
-      {
-         open_at_level.resize(pc->level + 1);
-      }
-      std::vector<chunk_t *> &waiting = open_at_level[pc->level];
-
-      if (pc->type == CT_BRACE_OPEN)
-      {
-         waiting.push_back(pc);
-         continue;
-      }
-
-      for (chunk_t *open : waiting)
-      {
-         table.emplace(open, pc);
-      }
-      waiting.clear();
-   }
-   return(table);
-}
+static const std::vector<brace_pair_t> *brace_close_table = nullptr;
 
 
 //! The closing brace on br_open's level after it: from the walk's table when it holds one, else by a scan.
@@ -1197,9 +1450,11 @@ static chunk_t *closing_brace_of(chunk_t *br_open)
 {
    if (brace_close_table != nullptr)
    {
-      auto found = brace_close_table->find(br_open);
+      const brace_pair_t key(br_open, nullptr);
+      auto               found = std::lower_bound(brace_close_table->begin(), brace_close_table->end(), key, by_open_brace);
 
-      if (found == brace_close_table->end())
+      if (  found == brace_close_table->end()
+         || found->first != br_open)
       {
          return(nullptr);
       }
@@ -1275,7 +1530,7 @@ void newlines_brace_pair(chunk_t *br_open)
 
    if (!one_liner_nl_ok(br_open))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): br_open->orig_line is %zu, br_open->orig_col is %zu, a new line may NOT be added\n",
+      LOG_FMT(LNL1LINE, "%s(%d): br_open->orig_line is %u, br_open->orig_col is %u, a new line may NOT be added\n",
               __func__, __LINE__, br_open->orig_line, br_open->orig_col);
       return;
    }
@@ -1387,7 +1642,7 @@ void newlines_brace_pair(chunk_t *br_open)
       else if (next->nl_count > 1)
       {
          next->nl_count = 1;
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %zu\n", __func__, __LINE__, next->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %u\n", __func__, __LINE__, next->orig_line);
          MARK_CHANGE();
       }
    }
@@ -1834,7 +2089,7 @@ static void newlines_namespace(chunk_t *start)
    {
       return;
    }
-   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %u, orig_col is %u, text() is '%s'\n",
            __func__, __LINE__, braceOpen->orig_line, braceOpen->orig_col, braceOpen->text());
 
    if (braceOpen->flags.test(PCF_ONE_LINER))
@@ -2003,7 +2258,7 @@ static void newline_func_def_or_call(chunk_t *start)
             if (  a != IARF_IGNORE
                && prev != nullptr)
             {
-               LOG_FMT(LNFD, "%s(%d): prev->text() '%s', orig_line is %zu, orig_col is %zu\n",
+               LOG_FMT(LNFD, "%s(%d): prev->text() '%s', orig_line is %u, orig_col is %u\n",
                        __func__, __LINE__, prev->text(), prev->orig_line, prev->orig_col);
                const bool before_operator = chunk_is_token(prev_next, CT_OPERATOR);
 
@@ -2323,7 +2578,7 @@ void newlines_cleanup_angles()
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       char copy[1000];
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
 
       if (chunk_is_token(pc, CT_ANGLE_OPEN))
@@ -2632,7 +2887,7 @@ static void newlines_brace_open(chunk_t *pc)
 
          if (tmp != nullptr)
          {
-            LOG_FMT(LNEWLINE, "%s(%d): orig_line is %zu, orig_col is %zu, may be remove/force newline before {\n",
+            LOG_FMT(LNEWLINE, "%s(%d): orig_line is %u, orig_col is %u, may be remove/force newline before {\n",
                     __func__, __LINE__, tmp->orig_line, tmp->orig_col);
 
             if (chunk_is_token(tmp, CT_OC_INTF))
@@ -2840,7 +3095,7 @@ static void newlines_brace_close(chunk_t *pc)
       else if (prev->nl_count != 1)
       {
          prev->nl_count = 1;
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %zu\n", __func__, __LINE__, prev->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %u\n", __func__, __LINE__, prev->orig_line);
          MARK_CHANGE();
       }
    }
@@ -3003,7 +3258,7 @@ static void newlines_vbrace_open(chunk_t *pc)
 
       for (chunk_t *tmp = pc; tmp != nullptr && tmp != end; tmp = chunk_get_next(tmp))
       {
-         LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+         LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
          chunk_flags_clr(tmp, PCF_ONE_LINER);
       }
       newline_add_between(pc, chunk_get_next(pc));
@@ -3302,11 +3557,11 @@ static void newlines_namespace_keyword(chunk_t *pc)
 
    if (braceOpen == nullptr)
    {
-      LOG_FMT(LERR, "%s(%d): Missing BRACE_OPEN after namespace\n   orig_line is %zu, orig_col is %zu\n",
+      LOG_FMT(LERR, "%s(%d): Missing BRACE_OPEN after namespace\n   orig_line is %u, orig_col is %u\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col);
       quorvel_fatal_exit(EXIT_FAILURE);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %u, orig_col is %u, text() is '%s'\n",
            __func__, __LINE__, braceOpen->orig_line, braceOpen->orig_col, braceOpen->text());
    newlines_namespace(pc);
 }
@@ -3393,8 +3648,8 @@ static void newlines_semicolon(chunk_t *pc)
    }
    log_rule_B("nl_after_class");
 
-   if (  get_chunk_parent_type(pc) == CT_CLASS
-      && options::nl_after_class() > 0)
+   if (  options::nl_after_class() > 0
+      && get_chunk_parent_type(pc) == CT_CLASS)
    {
       newline_iarf(pc, IARF_ADD);
    }
@@ -3677,9 +3932,10 @@ static void newlines_dispatch(chunk_t *pc, bool first)
    case CT_FPAREN_CLOSE:
       log_rule_B("nl_func_call_end");
 
-      if (  (  get_chunk_parent_type(pc) == CT_FUNC_CALL
-            || get_chunk_parent_type(pc) == CT_FUNC_CALL_USER)
-         && options::nl_func_call_end() != IARF_IGNORE)
+      // the option first: it is read once, the parent for every call
+      if (  options::nl_func_call_end() != IARF_IGNORE
+         && (  get_chunk_parent_type(pc) == CT_FUNC_CALL
+            || get_chunk_parent_type(pc) == CT_FUNC_CALL_USER))
       {
          newline_iarf(chunk_get_prev(pc), options::nl_func_call_end());
       }
@@ -3785,15 +4041,24 @@ void newlines_cleanup_braces(bool first)
    }
 
    // the rules add and remove line breaks only, so the brace pairs found
-   // here hold for the whole walk
-   const auto closes = collect_brace_closes();
+   // here hold for the whole walk; those of the last walk serve again when
+   // no brace came, went or moved since they were collected
+   if (!fact_holds(brace_pairs_hold))
+   {
+      brace_close_collector_t collector;
 
-   brace_close_table = &closes;
+      for (chunk_t *tmp = chunk_get_head(); tmp != nullptr; tmp = chunk_get_next(tmp))
+      {
+         collector.add(tmp);
+      }
+      collector.keep();
+   }
+   brace_close_table = &kept_brace_closes;
 
    for ( ; pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       char copy[1000];
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
       newlines_dispatch(pc, first);
    }
@@ -3859,11 +4124,13 @@ void newlines_cleanup_dup()
          && chunk_is_token(next, CT_NEWLINE))
       {
          next->nl_count = std::max(pc->nl_count, next->nl_count);
-         chunk_del(pc);
+         watched_del(pc);
          MARK_CHANGE();
       }
       pc = next;
    }
+   // the walk leaves no two newlines side by side
+   fact_start(no_side_by_side);
 }
 
 
@@ -3937,7 +4204,7 @@ void annotations_newlines()
             break;
          }
       }
-      LOG_FMT(LANNOT, "%s(%d): orig_line is %zu, orig_col is %zu, annotation is '%s', end @ orig_line %zu, orig_col %zu, is '%s'\n",
+      LOG_FMT(LANNOT, "%s(%d): orig_line is %u, orig_col is %u, annotation is '%s', end @ orig_line %u, orig_col %u, is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
               ae->orig_line, ae->orig_col, ae->text());
       chunk_t *prev = chunk_get_prev(ae);
@@ -3978,6 +4245,19 @@ void annotations_newlines()
 }
 
 
+/**
+ * Whether can_increase_nl can deny growth only at the file's edges: none of
+ * the options that refuse blank lines next to braces or preprocessor
+ * conditionals is set.
+ */
+static bool only_file_edges_refuse_blank_lines()
+{
+   return(  !options::nl_squeeze_ifdef()
+         && !options::eat_blanks_before_close_brace()
+         && !options::eat_blanks_after_open_brace());
+}
+
+
 void newlines_remove_disallowed()
 {
    LOG_FUNC_ENTRY();
@@ -3988,10 +4268,12 @@ void newlines_remove_disallowed()
    {
       nl = chunk_get_next_nl(nl);
    }
+   // the file's last chunk is never looked at, so then only its first is
+   const bool head_only = only_file_edges_refuse_blank_lines();
 
-   for ( ; nl != nullptr; nl = chunk_get_next_nl(nl))
+   for ( ; nl != nullptr; nl = head_only ? nullptr : chunk_get_next_nl(nl))
    {
-      LOG_FMT(LBLANKD, "%s(%d): orig_line is %zu, orig_col is %zu, <Newline>, nl is %zu\n",
+      LOG_FMT(LBLANKD, "%s(%d): orig_line is %u, orig_col is %u, <Newline>, nl is %u\n",
               __func__, __LINE__, nl->orig_line, nl->orig_col, nl->nl_count);
       chunk_t *next = chunk_get_next(nl);
 
@@ -3999,7 +4281,7 @@ void newlines_remove_disallowed()
          && !chunk_is_token(next, CT_NEWLINE)
          && !can_increase_nl(nl))
       {
-         LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %zu, orig_col is %zu\n",
+         LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %u, orig_col is %u\n",
                  __func__, __LINE__, nl->orig_line, nl->orig_col);
 
          if (nl->nl_count != 1)
@@ -4026,7 +4308,7 @@ void remove_next_newlines(chunk_t *start)
       if (  chunk_is_newline(next)
          && chunk_safe_to_del_nl(next))
       {
-         chunk_del(next);
+         watched_del(next);
          MARK_CHANGE();
       }
       else if (chunk_is_vbrace(next))
@@ -4174,7 +4456,7 @@ void newlines_chunk_pos(c_token_t chunk_type, token_pos_e mode)
                && !prev->flags.test(PCF_IN_PREPROC)
                && !chunk_is_comment(after))
             {
-               chunk_move_after(pc, next);
+               watched_move_after(pc, next);
             }
          }
       }
@@ -4189,7 +4471,7 @@ void newlines_chunk_pos(c_token_t chunk_type, token_pos_e mode)
             && !chunk_is_comment(p)
             && !p->flags.test_any(pcf_flags_t(PCF_IN_PREPROC) | PCF_IN_OC_MSG))
          {
-            chunk_move_after(pc, p);
+            watched_move_after(pc, p);
          }
       }
    }
@@ -4205,7 +4487,7 @@ static bool delete_newline_if_safe(chunk_t *nl)
    if (  chunk_is_newline(nl)
       && chunk_safe_to_del_nl(nl))
    {
-      chunk_del(nl);
+      watched_del(nl);
       MARK_CHANGE();
       return(true);
    }
@@ -4298,7 +4580,7 @@ void newlines_class_colon_pos(c_token_t tok)
                && prev->nl_count == 1
                && chunk_safe_to_del_nl(prev))
             {
-               chunk_swap(pc, prev);
+               watched_swap(pc, prev);
             }
          }
          else if (tpc & TP_LEAD)
@@ -4308,7 +4590,7 @@ void newlines_class_colon_pos(c_token_t tok)
                && next->nl_count == 1
                && chunk_safe_to_del_nl(next))
             {
-               chunk_swap(pc, next);
+               watched_swap(pc, next);
             }
          }
          continue;
@@ -4723,7 +5005,7 @@ static bool blank_line_rules(chunk_t *pc)
 
    if (!can_increase_nl(pc))
    {
-      LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %zu, orig_col is %zu\n",
+      LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %u, orig_col is %u\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col);
 
       if (pc->nl_count != 1)
@@ -4948,11 +5230,65 @@ static bool blank_line_rule_options_set()
 }
 
 
+//! The blank-line rules for one newline of the walk of do_blank_lines.
+static void blank_lines_at(chunk_t *pc)
+{
+   if (chunk_is_token(chunk_get_prev_nc(pc), CT_IGNORED))
+   {
+      return;
+   }
+   LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, nl_count is %u\n",
+           __func__, __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
+
+   // a newline at an edge of the file is judged as if it had one line
+   // end more: the edge itself starts or ends a line
+   const bool at_file_edge = (  chunk_get_prev(pc) == nullptr
+                             || chunk_get_next(pc) == nullptr);
+
+   if (at_file_edge)
+   {
+      pc->nl_count++;
+   }
+
+   if (  blank_line_rules(pc)
+      && at_file_edge
+      && pc->nl_count > 1)
+   {
+      pc->nl_count--;
+   }
+   LOG_FMT(LBLANK, "%s(%d): orig_line is %u, nl_count is %u\n",
+           __func__, __LINE__, pc->orig_line, pc->nl_count);
+}
+
+
 void do_blank_lines()
 {
    LOG_FUNC_ENTRY();
 
    const bool rules_set = blank_line_rule_options_set();
+
+   // Without a rule option only a newline that may not grow can change.
+   // Inside the file that is one next to a brace whose blank lines are
+   // eaten; without those options only the file's edges are left to look at.
+   // (The rules set counts and never add or delete a chunk.)
+   if (  !rules_set
+      && only_file_edges_refuse_blank_lines())
+   {
+      chunk_t *head = chunk_get_head();
+      chunk_t *tail = chunk_get_tail();
+
+      if (chunk_is_token(head, CT_NEWLINE))
+      {
+         blank_lines_at(head);
+      }
+
+      if (  tail != head
+         && chunk_is_token(tail, CT_NEWLINE))
+      {
+         blank_lines_at(tail);
+      }
+      return;
+   }
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
@@ -4968,32 +5304,7 @@ void do_blank_lines()
       {
          continue;                     // no rule can change it
       }
-
-      if (chunk_is_token(chunk_get_prev_nc(pc), CT_IGNORED))
-      {
-         continue;
-      }
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, nl_count is %zu\n",
-              __func__, __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
-
-      // a newline at an edge of the file is judged as if it had one line
-      // end more: the edge itself starts or ends a line
-      const bool at_file_edge = (  chunk_get_prev(pc) == nullptr
-                                || chunk_get_next(pc) == nullptr);
-
-      if (at_file_edge)
-      {
-         pc->nl_count++;
-      }
-
-      if (  blank_line_rules(pc)
-         && at_file_edge
-         && pc->nl_count > 1)
-      {
-         pc->nl_count--;
-      }
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, nl_count is %zu\n",
-              __func__, __LINE__, pc->orig_line, pc->nl_count);
+      blank_lines_at(pc);
    }
 }
 
@@ -5044,7 +5355,7 @@ static void newlines_if_for_while_switch_pre_blank_lines(chunk_t *start, iarf_e 
 
             if (pc->nl_count != want)
             {
-               LOG_FMT(LBLANKD, "%s(%d): set nl_count to %zu at orig_line %zu\n",
+               LOG_FMT(LBLANKD, "%s(%d): set nl_count to %zu at orig_line %u\n",
                        __func__, __LINE__, want, pc->orig_line);
                pc->nl_count = want;
                MARK_CHANGE();
@@ -5055,7 +5366,7 @@ static void newlines_if_for_while_switch_pre_blank_lines(chunk_t *start, iarf_e 
                   && chunk_is_newline(prev)
                   && chunk_safe_to_del_nl(prev))
             {
-               chunk_del(prev);
+               watched_del(prev);
                MARK_CHANGE();
             }
          }
@@ -5244,7 +5555,7 @@ static void newlines_if_for_while_switch_post_blank_lines(chunk_t *start, iarf_e
                && chunk_is_token(line_after, CT_PREPROC)
                && get_chunk_parent_type(line_after) == CT_PP_ENDIF)
             {
-               LOG_FMT(LNEWLINE, "%s(%d): cannot add newline after orig_line %zu due to nl_squeeze_ifdef\n",
+               LOG_FMT(LNEWLINE, "%s(%d): cannot add newline after orig_line %u due to nl_squeeze_ifdef\n",
                        __func__, __LINE__, end->orig_line);
             }
             else
@@ -5308,7 +5619,7 @@ static bool do_it_newlines_func_pre_blank_lines(chunk_t *nl, c_token_t func_type
 
    if (opt == nullptr)
    {
-      LOG_FMT(LERR, "%s(%d):   setting to blank line(s) at line %zu not possible\n",
+      LOG_FMT(LERR, "%s(%d):   setting to blank line(s) at line %u not possible\n",
               __func__, __LINE__, nl->orig_line);
       return(false);
    }
@@ -5541,7 +5852,7 @@ static chunk_t *def_blk_line_start(def_blk_frame_t &f, chunk_t *pc, bool &stop)
 
    if (is_var_def(pc, next))
    {
-      LOG_FMT(LBLANKD, "%s(%d): variable definition at orig_line %zu\n", __func__, __LINE__, pc->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): variable definition at orig_line %u\n", __func__, __LINE__, pc->orig_line);
       log_rule_B("nl_var_def_blk_start");
 
       // an inner block of definitions gets its lines before it; the block
@@ -5622,8 +5933,12 @@ chunk_t *newline_def_blk(chunk_t *start, bool fn_top)
       return(nullptr);
    }
    // Nested blocks are walked with a stack of frames, not by recursion, so
-   // that deeply nested input cannot exhaust the call stack.
-   std::vector<def_blk_frame_t> frames;
+   // that deeply nested input cannot exhaust the call stack. The brace rules
+   // call this for every function body: the stack's storage is kept from
+   // one call to the next (nothing inside calls back here).
+   static std::vector<def_blk_frame_t> frames;
+
+   frames.clear();
    chunk_t                      *answer = nullptr;
    chunk_t                      *pc     = nullptr;
    bool                         is_init = false;
@@ -6078,11 +6393,11 @@ static void add_file_edge_newline(chunk_t *ref, std::size_t count, bool before)
 
    if (before)
    {
-      chunk_add_before(&nl, ref);
+      watched_add(&nl, ref, false);
    }
    else
    {
-      chunk_add_after(&nl, ref);
+      watched_add(&nl, ref, true);
    }
    MARK_CHANGE();
 }
@@ -6131,7 +6446,7 @@ static void eat_file_edge(chunk_t *edge, bool at_start, iarf_e av, std::size_t m
          && min_count == 0))
    {
       // only the newline goes: the file's first code chunk always stays
-      chunk_del(edge);
+      watched_del(edge);
       MARK_CHANGE();
       return;
    }

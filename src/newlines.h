@@ -82,6 +82,32 @@ void newline_iarf(chunk_t *pc, quorvel::iarf_e av);
 bool newlines_between(chunk_t *pc_start, chunk_t *pc_end, std::size_t &newlines, scope_e scope = scope_e::ALL);
 
 
+/**
+ * Whether two newline chunks may stand side by side: false only while every
+ * list edit since the last newlines_cleanup_dup (or newlines_none_side_by_side)
+ * was one of the newline passes' own and made no such pair.
+ */
+bool newlines_side_by_side_possible();
+
+//! What the newline loop asks of the whole file before its first repetition.
+struct newline_loop_facts_t
+{
+   bool annotations   = false;         //!< a CT_ANNOTATION stands in the file
+   bool class_colons  = false;         //!< a CT_CLASS_COLON does
+   bool constr_colons = false;         //!< a CT_CONSTR_COLON does
+};
+
+/**
+ * Starts the newline loop with one walk over the list: the token kinds the
+ * loop asks for; meanwhile the brace pairs for the first walk of the
+ * per-token rules are collected and side-by-side newlines looked for.
+ */
+newline_loop_facts_t newlines_loop_start();
+
+//! Ends the newline loop: the brace pairs kept from one walk of the per-token rules to the next are dropped.
+void newlines_loop_end();
+
+
 // ------------------------------------------------------------------------
 // One-liners
 

@@ -20,6 +20,7 @@
 #include "quorvel.h"
 #include "qvl_tools.h"
 
+#include <algorithm>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -34,42 +35,74 @@ namespace options = quorvel::options;
 // ------------------------------------------------------------------------
 // The cursor
 
-std::size_t tok_ctx::get()
+tok_ctx::tok_ctx(const std::deque<int> &text)
+   : data_size(text.size())
+   , m_text(text)
+   , m_buf(std::min(WINDOW, text.size()))
+{
+   fill_window(0);
+}
+
+
+void tok_ctx::fill_window(std::size_t start) const
+{
+   const std::size_t len   = std::min(WINDOW, data_size - start);
+   const auto        first = m_text.begin() + static_cast<std::ptrdiff_t>(start);
+
+   std::copy(first, first + static_cast<std::ptrdiff_t>(len), m_buf.begin());
+   m_win_start = start;
+   m_win_len   = len;
+}
+
+
+const int *tok_ctx::contiguous_after_move(std::size_t &count) const
+{
+   if (!more())
+   {
+      count = 0;
+      return(nullptr);
+   }
+   fill_window((c.idx > WINDOW_BACK) ? c.idx - WINDOW_BACK : 0);
+   count = m_win_start + m_win_len - c.idx;
+   return(m_buf.data() + (c.idx - m_win_start));
+}
+
+
+std::size_t tok_ctx::at_outside_window(std::size_t idx) const
+{
+   if (idx >= data_size)
+   {
+      return(0);
+   }
+
+   if (  idx >= c.idx
+      && idx - c.idx < WINDOW - WINDOW_BACK)
+   {
+      // the position has moved on: the window follows it, keeping a little
+      // of what lies behind for the readers that step back
+      fill_window((c.idx > WINDOW_BACK) ? c.idx - WINDOW_BACK : 0);
+      return(static_cast<std::size_t>(m_buf[idx - m_win_start]));
+   }
+   return(static_cast<std::size_t>(m_text[idx]));
+}
+
+
+std::size_t tok_ctx::get_outside_window()
 {
    if (!more())
    {
       return(0);
    }
-   const std::size_t ch = static_cast<std::size_t>(data[c.idx]);
-
-   c.idx++;
-
-   switch (ch)
-   {
-   case '\t':
-      c.col = calc_next_tab_column(c.col, options::input_tab_size());
-      break;
-
-   case '\n':
-      if (c.last_ch != '\r')
-      {
-         c.row++;
-         c.col = 1;
-      }
-      break;
-
-   case '\r':
-      c.row++;
-      c.col = 1;
-      break;
-
-   default:
-      c.col++;
-      break;
-   }
-   c.last_ch = ch;
-   return(ch);
+   return(advance(at_outside_window(c.idx)));
 }
+
+
+void tok_ctx::advance_over_tab()
+{
+   c.col = calc_next_tab_column(c.col, options::input_tab_size());
+}
+
+
 
 
 namespace
@@ -88,17 +121,14 @@ inline void take(tok_ctx &ctx, chunk_t &pc)
 /**
  * The number of code points from the cursor on that plain(ch) accepts,
  * stopping before the first tab or line end: those move the cursor in
- * their own way, all others by one column.
+ * their own way, all others by one column. The run may also stop where the
+ * cursor's window does; the readers then go on with the next run.
  */
 template<typename Plain>
 inline std::size_t plain_run(const tok_ctx &ctx, Plain plain)
 {
-   if (!ctx.more())
-   {
-      return(0);
-   }
-   const int         *at   = ctx.data + ctx.c.idx;
-   const std::size_t avail = ctx.data_size - ctx.c.idx;
+   std::size_t       avail = 0;
+   const int         *at   = ctx.contiguous(avail);
    std::size_t       run   = 0;
 
    for ( ; run < avail; run++)
@@ -129,10 +159,13 @@ inline void take_run(tok_ctx &ctx, chunk_t &pc, std::size_t count)
    {
       return;
    }
-   pc.str.append(ctx.data + ctx.c.idx, count);
+   std::size_t       avail = 0;
+   const int * const at    = ctx.contiguous(avail);   // the run plain_run found
+
+   pc.str.append(at, count);
    ctx.c.idx    += count;
    ctx.c.col    += count;
-   ctx.c.last_ch = static_cast<std::size_t>(ctx.data[ctx.c.idx - 1]);
+   ctx.c.last_ch = static_cast<std::size_t>(at[count - 1]);
 }
 
 
@@ -590,7 +623,7 @@ void check_processing_markers(const chunk_t &pc)
             if (log_sev_on(LBCTRL))
             {
                const std::string marker = options::disable_processing_cmt();
-               log_fmt(LBCTRL, "%s(%d): Found '%s' on line %zu\n",
+               log_fmt(LBCTRL, "%s(%d): Found '%s' on line %u\n",
                        __func__, __LINE__, marker.c_str(), pc.orig_line);
             }
             start_disabled_region();
@@ -602,7 +635,7 @@ void check_processing_markers(const chunk_t &pc)
       if (log_sev_on(LBCTRL))
       {
          const std::string marker = options::enable_processing_cmt();
-         log_fmt(LBCTRL, "%s(%d): Found '%s' on line %zu\n",
+         log_fmt(LBCTRL, "%s(%d): Found '%s' on line %u\n",
                  __func__, __LINE__, marker.c_str(), pc.orig_line);
       }
       cpd.processing_disabled = false;
@@ -1099,7 +1132,7 @@ bool tag_compare(const tok_ctx &ctx, std::size_t a, std::size_t b, std::size_t l
       {
          if (  a + idx >= ctx.data_size
             || b + idx >= ctx.data_size
-            || ctx.data[a + idx] != ctx.data[b + idx])
+            || ctx.at(a + idx) != ctx.at(b + idx))
          {
             return(false);
          }
@@ -1232,7 +1265,7 @@ void warn_verbatim_tab(const chunk_t &pc)
    tok_rule("warn_level_tabs_found_in_verbatim_string_literals");
    const log_sev_t sev = static_cast<log_sev_t>(options::warn_level_tabs_found_in_verbatim_string_literals());
 
-   LOG_FMT(sev, "%s(%d): %s: orig_line is %zu, orig_col is %zu, Detected non-replaceable tab char in literal string\n",
+   LOG_FMT(sev, "%s(%d): %s: orig_line is %u, orig_col is %u, Detected non-replaceable tab char in literal string\n",
            __func__, __LINE__, cpd.filename.c_str(), pc.orig_line, pc.orig_col);
    LOG_FMT(sev, "%s(%d): Warning is given if doing tab-to-\\t replacement and we have found one in a C# verbatim string literal.\n",
            __func__, __LINE__);
@@ -2308,7 +2341,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
 
    if (is_asm_end_line(pc.str))
    {
-      LOG_FMT(LBCTRL, "%s(%d): Found the end of an asm block on line %zu\n",
+      LOG_FMT(LBCTRL, "%s(%d): Found the end of an asm block on line %u\n",
               __func__, __LINE__, pc.orig_line);
       cpd.processing_disabled = false;
       ctx.restore();
@@ -2355,7 +2388,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
          }
          take(ctx, pc);
       }
-      LOG_FMT(LBCTRL, "%s(%d): Found the enable marker on line %zu\n",
+      LOG_FMT(LBCTRL, "%s(%d): Found the enable marker on line %u\n",
               __func__, __LINE__, pc.orig_line);
       cpd.processing_disabled = false;
       g_off_in_block_comment  = false;
@@ -3150,7 +3183,7 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
    empty_text(pc);
    take(ctx, pc);
    set_type(pc, CT_UNKNOWN);
-   LOG_FMT(LWARN, "%s:%zu Garbage in col %d: %x\n",
+   LOG_FMT(LWARN, "%s:%u Garbage in col %d: %x\n",
            cpd.filename.c_str(), pc.orig_line, static_cast<int>(ctx.c.col), static_cast<unsigned int>(pc.str[0]));
    cpd.error_count++;
    return(true);
@@ -3180,7 +3213,7 @@ void track_directive(chunk_t *pc, bool line_start)
 
    if (pc->type == CT_PP_ASM)
    {
-      LOG_FMT(LBCTRL, "Found a directive %s on line %zu\n", "#asm", pc->orig_line);
+      LOG_FMT(LBCTRL, "Found a directive %s on line %u\n", "#asm", pc->orig_line);
       start_disabled_region();
    }
 
@@ -3197,7 +3230,7 @@ void track_directive(chunk_t *pc, bool line_start)
       if (  cpd.directive_type == CT_PP_PRAGMA
          && pc->str.startswith("asm", 0))
       {
-         LOG_FMT(LBCTRL, "Found a pragma %s on line %zu\n", "asm", pc->orig_line);
+         LOG_FMT(LBCTRL, "Found a pragma %s on line %u\n", "asm", pc->orig_line);
          start_disabled_region();
       }
 
@@ -3259,13 +3292,13 @@ void log_added_chunk(const chunk_t *pc)
 
    if (pc->type == CT_NEWLINE)
    {
-      log_fmt(LWUP, "%s(%d): orig_line is %zu, orig_col is %zu, <Newline>, nl is %zu\n",
+      log_fmt(LWUP, "%s(%d): orig_line is %u, orig_col is %u, <Newline>, nl is %u\n",
               "tokenize", __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
    }
    else
    {
       char buf[chunk_t::ELIDED_BUF_SIZE];
-      log_fmt(LWUP, "%s(%d): orig_line is %zu, orig_col is %zu, text() '%s', type is %s, orig_col_end is %zu\n",
+      log_fmt(LWUP, "%s(%d): orig_line is %u, orig_col is %u, text() '%s', type is %s, orig_col_end is %u\n",
               "tokenize", __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(buf),
               get_token_name(pc->type), pc->orig_col_end);
    }
@@ -3323,11 +3356,54 @@ bool tokenized_sql_start_candidates()
 }
 
 
+bool tokenize_text_fits(const std::deque<int> &text, std::size_t limit)
+{
+   const std::size_t size = text.size();
+
+   if (size >= limit)
+   {
+      return(false);
+   }
+   // No code point moves the column by more than one tab stop and the line
+   // by more than one, so only a huge text needs the exact walk.
+   const std::size_t tab = std::max<std::size_t>(options::input_tab_size(), 1);
+
+   if (size <= (limit - 2) / tab)
+   {
+      return(true);
+   }
+   std::size_t col     = 1;
+   int         last_ch = 0;
+
+   for (const int ch : text)
+   {
+      if (ch == '\t')
+      {
+         col = calc_next_tab_column(col, options::input_tab_size());
+      }
+      else if (  ch == '\r'
+              || (ch == '\n' && last_ch != '\r'))
+      {
+         col = 1;
+      }
+      else if (ch != '\n')
+      {
+         col++;
+      }
+      last_ch = ch;
+
+      if (col >= limit)
+      {
+         return(false);
+      }
+   }
+   return(true);
+}
+
+
 void tokenize(const std::deque<int> &text, chunk_t *ref)
 {
-   // The readers look ahead freely; a contiguous copy makes every access a plain index.
-   const std::vector<int> flat(text.begin(), text.end());
-   tok_ctx                ctx(flat.data(), flat.size());
+   tok_ctx     ctx(text);
    chunk_t     chunk;
    chunk_t     *last_added   = nullptr;
    std::size_t held_width    = 0;

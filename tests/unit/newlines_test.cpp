@@ -2243,6 +2243,33 @@ TEST_F(NewlinesTest, DisallowedBlankLinesAreNarrowed)
 }
 
 
+// Without the options that refuse blank lines at braces or conditionals only
+// the newline that starts the file can be narrowed.
+TEST_F(NewlinesTest, DisallowedBlankLinesAtTheStartOfTheFile)
+{
+   const struct
+   {
+      iarf_e     start_of_file;
+      const char *expected;
+      int        changes;
+   }
+   cases[] =
+   {
+      { IARF_IGNORE, "\n\n\nvoid f ( )\n{\n\na ;\n}\n\n", 0 },
+      { IARF_REMOVE, "\nvoid f ( )\n{\n\na ;\n}\n\n",       1 },
+   };
+
+   for (const auto &c : cases)
+   {
+      parse("\n\n\nvoid f()\n{\n\na;\n}\n\n");
+      options::nl_start_of_file = c.start_of_file;
+      newlines_remove_disallowed();
+      EXPECT_EQ(c.expected, render()) << c.start_of_file;
+      EXPECT_EQ(c.changes, cpd.changes) << c.start_of_file;
+   }
+}
+
+
 TEST_F(NewlinesTest, WholeFileRemovalKeepsCommentsAndDirectivesWhole)
 {
    parse("a;\n/* x */\n\nb;\nc; // y\nd;\n#if Z\ne;\n#endif\n");
@@ -2285,6 +2312,65 @@ TEST_F(NewlinesTest, NewlineLoopMergesNewlinesThatStandSideBySide)
    }
 }
 
+
+// Whether two newlines can stand side by side is followed through the edits
+// of the newline passes; an edit made elsewhere leaves it open.
+TEST_F(NewlinesTest, SideBySideNewlinesAreFollowedThroughTheEdits)
+{
+   parse("if (a) // c\n{\nb;\n}\nc;\n");
+   newlines_cleanup_dup();
+   EXPECT_FALSE(newlines_side_by_side_possible());
+
+   // a newline added inside a line stands between code
+   newline_add_after(find("c"));
+   EXPECT_FALSE(newlines_side_by_side_possible());
+
+   // the brace goes up behind ')': the newlines after the comment and after
+   // the brace meet
+   newline_del_between(find(")"), find("{"));
+   EXPECT_EQ("if ( a ) { // c\n\nb ;\n}\nc\n;\n", render());
+   EXPECT_TRUE(newlines_side_by_side_possible());
+   newlines_cleanup_dup();
+   EXPECT_EQ("if ( a ) { // c\nb ;\n}\nc\n;\n", render());
+   EXPECT_FALSE(newlines_side_by_side_possible());
+
+   // an edit of another pass is not looked into; the walk that starts the
+   // loop looks at the list itself
+   chunk_t extra = *find_type(CT_NEWLINE);
+
+   chunk_add_after(&extra, find("b"));
+   EXPECT_TRUE(newlines_side_by_side_possible());
+   newlines_loop_start();
+   EXPECT_FALSE(newlines_side_by_side_possible());
+   chunk_add_after(&extra, find_type(CT_NEWLINE));
+   newlines_loop_start();
+   EXPECT_TRUE(newlines_side_by_side_possible());
+   newlines_loop_end();
+}
+
+
+// The brace pairs of one walk of the per-token rules serve the next walk
+// only while no brace was added, deleted or moved in between.
+TEST_F(NewlinesTest, BracePairsServeTheNextWalkOnlyWhileNoBraceChanged)
+{
+   parse("x {\na; }\ny {\nb; }\n");
+   newlines_cleanup_braces(false);
+   EXPECT_EQ("x {\na ;\n}\ny {\nb ;\n}\n", render());
+
+   // another pass puts a new '}' behind "a ;" in place of the old one
+   chunk_t *close = find("}");
+   chunk_t copy   = *close;
+   chunk_t *nl    = chunk_get_prev(close);
+
+   chunk_add_after(&copy, find(";"));
+   chunk_del(close);
+   chunk_del(nl);
+   ASSERT_EQ("x {\na ; }\ny {\nb ;\n}\n", render());
+
+   newlines_cleanup_braces(false);
+   EXPECT_EQ("x {\na ;\n}\ny {\nb ;\n}\n", render());
+   newlines_loop_end();
+}
 
 // Without a blank-line option the rules still force newlines that may carry
 // no blank lines to one line end, at the file's edges too; a single line end

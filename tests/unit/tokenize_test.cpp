@@ -482,6 +482,42 @@ TEST_F(TokenizeTest, OptionDrivenForms)
 }
 
 
+// Lines and columns are kept in 32 bits: a text whose size or expanded
+// columns reach the limit must be refused, never numbered modulo 2^32. The
+// check is run with small limits, the shape being the same as for 2^32-1.
+TEST_F(TokenizeTest, TextThatPositionsCannotCountIsRefused)
+{
+   struct fit_case
+   {
+      const char  *text;
+      std::size_t tab_size;
+      std::size_t limit;
+      bool        fits;
+   };
+   const fit_case cases[] = {
+      { "abc",              8, 5,  true  },   // last column 4
+      { "abcd",             8, 5,  false },   // column 5 reaches the limit
+      { "abcd",             1, 4,  false },   // as many code points as the limit
+      { "",                 8, 1,  true  },
+      { "ab\ncd",           1, 8,  true  },   // small enough for the shortcut
+      { "\t\t",             8, 17, false },   // the tabs end on columns 9 and 17
+      { "\t\t",             8, 18, true  },
+      { "\t\n\t",           8, 10, true  },   // a line end starts the column again
+      { "\t\r\n\t",         8, 10, true  },
+      { "\t\rxxxxxxxx\t",    4, 14, true  },   // CR alone ends a line: the last tab ends on 13
+      { "\txxxxxxxx\t",      4, 14, false },   // without it the same tab reaches 17
+   };
+
+   for (const fit_case &fc : cases)
+   {
+      options::input_tab_size = static_cast<unsigned>(fc.tab_size);
+      EXPECT_EQ(fc.fits, tokenize_text_fits(code_points(fc.text), fc.limit))
+         << "'" << fc.text << "' tab " << fc.tab_size << " limit " << fc.limit;
+   }
+   EXPECT_TRUE(tokenize_text_fits(code_points("int x;\n"), TOKENIZE_POSITION_LIMIT));
+}
+
+
 TEST_F(TokenizeTest, ChunkPositions)
 {
    options::input_tab_size = 4;
