@@ -116,14 +116,28 @@ bool fact_holds(const list_fact_t &fact)
 class brace_close_collector_t
 {
 public:
+   //! Fed every chunk: small enough to stand in line in the walks.
    void add(chunk_t *pc)
    {
-      if (  pc->type != CT_BRACE_OPEN
-         && pc->type != CT_BRACE_CLOSE)
+      if (  pc->type == CT_BRACE_OPEN
+         || pc->type == CT_BRACE_CLOSE)
       {
-         return;
+         add_brace(pc);
       }
+   }
 
+
+   //! The pairs become the kept ones, which hold from here on.
+   void keep()
+   {
+      std::sort(m_pairs.begin(), m_pairs.end(), by_open_brace);
+      kept_brace_closes = std::move(m_pairs);
+      fact_start(brace_pairs_hold);
+   }
+
+private:
+   void add_brace(chunk_t *pc)
+   {
       if (pc->level >= m_open_at_level.size())
       {
          m_open_at_level.resize(pc->level + 1);
@@ -143,16 +157,6 @@ public:
       waiting.clear();
    }
 
-
-   //! The pairs become the kept ones, which hold from here on.
-   void keep()
-   {
-      std::sort(m_pairs.begin(), m_pairs.end(), by_open_brace);
-      kept_brace_closes = std::move(m_pairs);
-      fact_start(brace_pairs_hold);
-   }
-
-private:
    std::vector<brace_pair_t>            m_pairs;
    std::vector<std::vector<chunk_t *> > m_open_at_level;
 };
@@ -4021,7 +4025,13 @@ static void newlines_dispatch(chunk_t *pc, bool first)
       break;
 
    default:
-      newlines_other(pc, first);
+      // most chunks have no rule at all: the call is left out for them
+      if (  (  first
+            && options::nl_remove_extra_newlines() == 1)
+         || chunk_is_token(pc, CT_MEMBER))
+      {
+         newlines_other(pc, first);
+      }
       break;
    }
 }
