@@ -82,6 +82,10 @@ struct list_fact_t
 list_fact_t no_side_by_side;           //!< no two CT_NEWLINE chunks stand side by side
 list_fact_t brace_pairs_hold;          //!< the kept brace pairs are those a new walk would collect
 
+// Between newlines_loop_start and newlines_loop_end only the newline passes
+// run, which never retype a brace: the kept pairs may serve only there.
+bool in_newline_loop = false;
+
 //! An opening brace and its closing brace.
 using brace_pair_t = std::pair<const chunk_t *, chunk_t *>;
 
@@ -311,6 +315,7 @@ void watched_swap(chunk_t *pc1, chunk_t *pc2)
 
 void newlines_loop_end()
 {
+   in_newline_loop        = false;
    brace_pairs_hold.holds = false;
    kept_brace_closes = std::vector<brace_pair_t>();
 }
@@ -342,6 +347,7 @@ newline_loop_facts_t newlines_loop_start()
       collector.add(pc);
    }
    collector.keep();
+   in_newline_loop = true;
 
    if (!side_by_side)
    {
@@ -4052,8 +4058,10 @@ void newlines_cleanup_braces(bool first)
 
    // the rules add and remove line breaks only, so the brace pairs found
    // here hold for the whole walk; those of the last walk serve again when
-   // no brace came, went or moved since they were collected
-   if (!fact_holds(brace_pairs_hold))
+   // no brace came, went or moved since they were collected (inside the
+   // newline loop: the passes after it may retype chunks)
+   if (  !in_newline_loop
+      || !fact_holds(brace_pairs_hold))
    {
       brace_close_collector_t collector;
 

@@ -2349,11 +2349,12 @@ TEST_F(NewlinesTest, SideBySideNewlinesAreFollowedThroughTheEdits)
 }
 
 
-// The brace pairs of one walk of the per-token rules serve the next walk
-// only while no brace was added, deleted or moved in between.
+// Inside the newline loop the brace pairs of one walk of the per-token rules
+// serve the next walk only while no brace was added, deleted or moved.
 TEST_F(NewlinesTest, BracePairsServeTheNextWalkOnlyWhileNoBraceChanged)
 {
    parse("x {\na; }\ny {\nb; }\n");
+   newlines_loop_start();
    newlines_cleanup_braces(false);
    EXPECT_EQ("x {\na ;\n}\ny {\nb ;\n}\n", render());
 
