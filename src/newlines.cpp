@@ -349,10 +349,8 @@ newline_loop_facts_t newlines_loop_start()
    collector.keep();
    in_newline_loop = true;
 
-   if (!side_by_side)
-   {
-      fact_start(no_side_by_side);
-   }
+   fact_start(no_side_by_side);
+   no_side_by_side.holds = !side_by_side;
    return(facts);
 }
 
