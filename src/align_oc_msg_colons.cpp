@@ -117,7 +117,7 @@ void align_oc_msg_colon(chunk_t *so)
       && options::indent_oc_msg_prioritize_first_colon()
       && len_diff != 0
       && longest->column >= len_diff
-      && longest->brace_level * options::indent_columns() < longest->column - len_diff)
+      && std::size_t{ longest->brace_level } * options::indent_columns() < longest->column - len_diff)
    {
       longest->column -= len_diff;
    }
@@ -161,4 +161,31 @@ void align_oc_msg_colons()
          align_oc_msg_colon(pc);
       }
    }
+}
+
+
+bool align_oc_msg_colons_forget()
+{
+   LOG_FUNC_ENTRY();
+
+   bool marked = false;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      const bool name = (  (  pc->type == CT_OC_MSG_FUNC
+                           || pc->type == CT_OC_MSG_NAME)
+                        && pc->flags.test(PCF_DONT_INDENT));
+
+      if (  name
+         || pc->type == CT_OC_COLON)
+      {
+         marked = marked || name;
+         chunk_flags_clr(pc, PCF_DONT_INDENT | PCF_ALIGN_START);
+         if (pc->align().next != nullptr)
+         {
+            pc->edit_align().next = nullptr;
+         }
+      }
+   }
+   return(marked);
 }

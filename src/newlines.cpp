@@ -371,7 +371,7 @@ void blank_line_set(chunk_t *pc, Option<unsigned> &opt)
    if (  optval > 0
       && pc->nl_count != optval)
    {
-      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s set line %zu to %u\n",
+      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s set line %u to %u\n",
               __func__, __LINE__, opt.name(), pc->orig_line, optval);
       pc->nl_count = optval;
       MARK_CHANGE();
@@ -392,7 +392,7 @@ void blank_line_max(chunk_t *pc, Option<unsigned> &opt)
    if (  optval > 0
       && pc->nl_count > optval)
    {
-      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s max line %zu to %u\n",
+      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s max line %u to %u\n",
               __func__, __LINE__, opt.name(), pc->orig_line, optval);
       pc->nl_count = optval;
       MARK_CHANGE();
@@ -425,7 +425,7 @@ bool can_increase_nl(chunk_t *nl)
             || options::nl_squeeze_ifdef_top_level()))
       {
          const bool rv = ifdef_over_whole_file() && pp_start->flags.test(PCF_WF_IF);
-         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %zu (prev) pp_lvl=%zu rv=%d\n",
+         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %u (prev) pp_lvl=%u rv=%d\n",
                  __func__, __LINE__, nl->orig_line, nl->pp_level, rv);
          return(rv);
       }
@@ -437,7 +437,7 @@ bool can_increase_nl(chunk_t *nl)
             || options::nl_squeeze_ifdef_top_level()))
       {
          const bool rv = ifdef_over_whole_file() && next->flags.test(PCF_WF_ENDIF);
-         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %zu (next) pp_lvl=%zu rv=%d\n",
+         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %u (next) pp_lvl=%u rv=%d\n",
                  __func__, __LINE__, nl->orig_line, nl->pp_level, rv);
          return(rv);
       }
@@ -450,7 +450,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_inside_namespace() > 0
          && get_chunk_parent_type(next) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("nl_inside_empty_func");
@@ -460,14 +460,14 @@ bool can_increase_nl(chunk_t *nl)
          && (  get_chunk_parent_type(next) == CT_FUNC_DEF
             || get_chunk_parent_type(next) == CT_FUNC_CLASS_DEF))
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("eat_blanks_before_close_brace");
 
       if (options::eat_blanks_before_close_brace())
       {
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %u\n", __func__, __LINE__, nl->orig_line);
          return(false);
       }
    }
@@ -479,7 +479,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_before_namespace() > 0
          && get_chunk_parent_type(prev) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_before_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_before_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
    }
@@ -491,7 +491,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_inside_namespace() > 0
          && get_chunk_parent_type(prev) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("nl_inside_empty_func");
@@ -501,14 +501,14 @@ bool can_increase_nl(chunk_t *nl)
          && (  get_chunk_parent_type(prev) == CT_FUNC_DEF
             || get_chunk_parent_type(prev) == CT_FUNC_CLASS_DEF))
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("eat_blanks_after_open_brace");
 
       if (options::eat_blanks_after_open_brace())
       {
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %u\n", __func__, __LINE__, nl->orig_line);
          return(false);
       }
    }
@@ -517,7 +517,7 @@ bool can_increase_nl(chunk_t *nl)
    if (  prev_any == nullptr
       && options::nl_start_of_file() != IARF_IGNORE)
    {
-      LOG_FMT(LBLANKD, "%s(%d): SOF no prev %zu\n", __func__, __LINE__, nl->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): SOF no prev %u\n", __func__, __LINE__, nl->orig_line);
       return(false);
    }
    log_rule_B("nl_end_of_file");
@@ -525,7 +525,7 @@ bool can_increase_nl(chunk_t *nl)
    if (  next == nullptr
       && options::nl_end_of_file() != IARF_IGNORE)
    {
-      LOG_FMT(LBLANKD, "%s(%d): EOF no next %zu\n", __func__, __LINE__, nl->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): EOF no next %u\n", __func__, __LINE__, nl->orig_line);
       return(false);
    }
    return(true);
@@ -593,7 +593,7 @@ chunk_t *newline_add_before(chunk_t *pc)
               __func__, __LINE__, pc->text());
       return(nullptr);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): text() '%s', on orig_line %zu, orig_col %zu, pc->column %zu",
+   LOG_FMT(LNEWLINE, "%s(%d): text() '%s', on orig_line %u, orig_col %u, pc->column %u",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col, pc->column);
    log_func_stack_inline(LNEWLINE);
 
@@ -638,7 +638,7 @@ chunk_t *newline_add_after(chunk_t *pc)
    {
       return(next);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): '%s' on line %zu",
+   LOG_FMT(LNEWLINE, "%s(%d): '%s' on line %u",
            __func__, __LINE__, pc->text(), pc->orig_line);
    log_func_stack_inline(LNEWLINE);
 
@@ -689,7 +689,7 @@ void double_newline(chunk_t *nl)
    {
       LOG_FMT(LNEWLINE, "'%s' ", prev->text());
    }
-   LOG_FMT(LNEWLINE, "on line %zu", prev->orig_line);
+   LOG_FMT(LNEWLINE, "on line %u", prev->orig_line);
 
    if (!can_increase_nl(nl))
    {
@@ -750,7 +750,7 @@ static void newline_end_newline(chunk_t *br_close)
       nl.str = "\n";
    }
    MARK_CHANGE();
-   LOG_FMT(LNEWLINE, "%s(%d): %zu:%zu add newline after '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): %u:%u add newline after '%s'\n",
            __func__, __LINE__, br_close->orig_line, br_close->orig_col, br_close->text());
    watched_add(&nl, br_close, true);
 }
@@ -765,7 +765,7 @@ void newline_min_after(chunk_t *ref, std::size_t count, pcf_flags_t flag)
    // not by nested calls.
    while (ref != nullptr)
    {
-      LOG_FMT(LNEWLINE, "%s(%d): '%s' line %zu - count=%zu flags=",
+      LOG_FMT(LNEWLINE, "%s(%d): '%s' line %u - count=%zu flags=",
               __func__, __LINE__, ref->text(), ref->orig_line, count);
       log_pcf_flags(LNEWLINE, flag);
       log_func_stack_inline(LNEWLINE);
@@ -815,10 +815,10 @@ chunk_t *newline_add_between(chunk_t *start, chunk_t *end)
    {
       return(nullptr);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', type is %s, orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', type is %s, orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, start->text(), get_token_name(start->type),
            start->orig_line, start->orig_col);
-   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %zu, orig_col is %zu\n  ",
+   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %u, orig_col is %u\n  ",
            __func__, __LINE__, end->text(), end->orig_line, end->orig_col);
    log_func_stack_inline(LNEWLINE);
 
@@ -861,9 +861,9 @@ void newline_del_between(chunk_t *start, chunk_t *end)
    {
       return;
    }
-   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, start->text(), start->orig_line, start->orig_col);
-   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %zu, orig_col is %zu: preproc=%c/%c\n",
+   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %u, orig_col is %u: preproc=%c/%c\n",
            __func__, __LINE__, end->text(), end->orig_line, end->orig_col,
            start->flags.test(PCF_IN_PREPROC) ? 'y' : 'n',
            end->flags.test(PCF_IN_PREPROC) ? 'y' : 'n');
@@ -1201,7 +1201,7 @@ void undo_one_liner(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LNL1LINE, "%s(%d): pc->text() '%s', orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNL1LINE, "%s(%d): pc->text() '%s', orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    chunk_flags_clr(pc, PCF_ONE_LINER);
 
@@ -1209,7 +1209,7 @@ void undo_one_liner(chunk_t *pc)
         tmp != nullptr && tmp->flags.test(PCF_ONE_LINER);
         tmp = chunk_get_prev(tmp))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
       chunk_flags_clr(tmp, PCF_ONE_LINER);
    }
 
@@ -1217,7 +1217,7 @@ void undo_one_liner(chunk_t *pc)
         tmp != nullptr && tmp->flags.test(PCF_ONE_LINER);
         tmp = chunk_get_next(tmp))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
       chunk_flags_clr(tmp, PCF_ONE_LINER);
    }
 }
@@ -1538,7 +1538,7 @@ void newlines_brace_pair(chunk_t *br_open)
 
    if (!one_liner_nl_ok(br_open))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): br_open->orig_line is %zu, br_open->orig_col is %zu, a new line may NOT be added\n",
+      LOG_FMT(LNL1LINE, "%s(%d): br_open->orig_line is %u, br_open->orig_col is %u, a new line may NOT be added\n",
               __func__, __LINE__, br_open->orig_line, br_open->orig_col);
       return;
    }
@@ -1650,7 +1650,7 @@ void newlines_brace_pair(chunk_t *br_open)
       else if (next->nl_count > 1)
       {
          next->nl_count = 1;
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %zu\n", __func__, __LINE__, next->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %u\n", __func__, __LINE__, next->orig_line);
          MARK_CHANGE();
       }
    }
@@ -2097,7 +2097,7 @@ static void newlines_namespace(chunk_t *start)
    {
       return;
    }
-   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %u, orig_col is %u, text() is '%s'\n",
            __func__, __LINE__, braceOpen->orig_line, braceOpen->orig_col, braceOpen->text());
 
    if (braceOpen->flags.test(PCF_ONE_LINER))
@@ -2266,7 +2266,7 @@ static void newline_func_def_or_call(chunk_t *start)
             if (  a != IARF_IGNORE
                && prev != nullptr)
             {
-               LOG_FMT(LNFD, "%s(%d): prev->text() '%s', orig_line is %zu, orig_col is %zu\n",
+               LOG_FMT(LNFD, "%s(%d): prev->text() '%s', orig_line is %u, orig_col is %u\n",
                        __func__, __LINE__, prev->text(), prev->orig_line, prev->orig_col);
                const bool before_operator = chunk_is_token(prev_next, CT_OPERATOR);
 
@@ -2586,7 +2586,7 @@ void newlines_cleanup_angles()
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       char copy[1000];
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
 
       if (chunk_is_token(pc, CT_ANGLE_OPEN))
@@ -2895,7 +2895,7 @@ static void newlines_brace_open(chunk_t *pc)
 
          if (tmp != nullptr)
          {
-            LOG_FMT(LNEWLINE, "%s(%d): orig_line is %zu, orig_col is %zu, may be remove/force newline before {\n",
+            LOG_FMT(LNEWLINE, "%s(%d): orig_line is %u, orig_col is %u, may be remove/force newline before {\n",
                     __func__, __LINE__, tmp->orig_line, tmp->orig_col);
 
             if (chunk_is_token(tmp, CT_OC_INTF))
@@ -3103,7 +3103,7 @@ static void newlines_brace_close(chunk_t *pc)
       else if (prev->nl_count != 1)
       {
          prev->nl_count = 1;
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %zu\n", __func__, __LINE__, prev->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %u\n", __func__, __LINE__, prev->orig_line);
          MARK_CHANGE();
       }
    }
@@ -3266,7 +3266,7 @@ static void newlines_vbrace_open(chunk_t *pc)
 
       for (chunk_t *tmp = pc; tmp != nullptr && tmp != end; tmp = chunk_get_next(tmp))
       {
-         LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+         LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
          chunk_flags_clr(tmp, PCF_ONE_LINER);
       }
       newline_add_between(pc, chunk_get_next(pc));
@@ -3565,11 +3565,11 @@ static void newlines_namespace_keyword(chunk_t *pc)
 
    if (braceOpen == nullptr)
    {
-      LOG_FMT(LERR, "%s(%d): Missing BRACE_OPEN after namespace\n   orig_line is %zu, orig_col is %zu\n",
+      LOG_FMT(LERR, "%s(%d): Missing BRACE_OPEN after namespace\n   orig_line is %u, orig_col is %u\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col);
       quorvel_fatal_exit(EXIT_FAILURE);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %u, orig_col is %u, text() is '%s'\n",
            __func__, __LINE__, braceOpen->orig_line, braceOpen->orig_col, braceOpen->text());
    newlines_namespace(pc);
 }
@@ -4074,7 +4074,7 @@ void newlines_cleanup_braces(bool first)
    for ( ; pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       char copy[1000];
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
       newlines_dispatch(pc, first);
    }
@@ -4220,7 +4220,7 @@ void annotations_newlines()
             break;
          }
       }
-      LOG_FMT(LANNOT, "%s(%d): orig_line is %zu, orig_col is %zu, annotation is '%s', end @ orig_line %zu, orig_col %zu, is '%s'\n",
+      LOG_FMT(LANNOT, "%s(%d): orig_line is %u, orig_col is %u, annotation is '%s', end @ orig_line %u, orig_col %u, is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
               ae->orig_line, ae->orig_col, ae->text());
       chunk_t *prev = chunk_get_prev(ae);
@@ -4289,7 +4289,7 @@ void newlines_remove_disallowed()
 
    for ( ; nl != nullptr; nl = head_only ? nullptr : chunk_get_next_nl(nl))
    {
-      LOG_FMT(LBLANKD, "%s(%d): orig_line is %zu, orig_col is %zu, <Newline>, nl is %zu\n",
+      LOG_FMT(LBLANKD, "%s(%d): orig_line is %u, orig_col is %u, <Newline>, nl is %u\n",
               __func__, __LINE__, nl->orig_line, nl->orig_col, nl->nl_count);
       chunk_t *next = chunk_get_next(nl);
 
@@ -4297,7 +4297,7 @@ void newlines_remove_disallowed()
          && !chunk_is_token(next, CT_NEWLINE)
          && !can_increase_nl(nl))
       {
-         LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %zu, orig_col is %zu\n",
+         LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %u, orig_col is %u\n",
                  __func__, __LINE__, nl->orig_line, nl->orig_col);
 
          if (nl->nl_count != 1)
@@ -5021,7 +5021,7 @@ static bool blank_line_rules(chunk_t *pc)
 
    if (!can_increase_nl(pc))
    {
-      LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %zu, orig_col is %zu\n",
+      LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %u, orig_col is %u\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col);
 
       if (pc->nl_count != 1)
@@ -5253,7 +5253,7 @@ static void blank_lines_at(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, nl_count is %zu\n",
+   LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, nl_count is %u\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
 
    // a newline at an edge of the file is judged as if it had one line
@@ -5272,7 +5272,7 @@ static void blank_lines_at(chunk_t *pc)
    {
       pc->nl_count--;
    }
-   LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, nl_count is %zu\n",
+   LOG_FMT(LBLANK, "%s(%d): orig_line is %u, nl_count is %u\n",
            __func__, __LINE__, pc->orig_line, pc->nl_count);
 }
 
@@ -5371,7 +5371,7 @@ static void newlines_if_for_while_switch_pre_blank_lines(chunk_t *start, iarf_e 
 
             if (pc->nl_count != want)
             {
-               LOG_FMT(LBLANKD, "%s(%d): set nl_count to %zu at orig_line %zu\n",
+               LOG_FMT(LBLANKD, "%s(%d): set nl_count to %zu at orig_line %u\n",
                        __func__, __LINE__, want, pc->orig_line);
                pc->nl_count = want;
                MARK_CHANGE();
@@ -5571,7 +5571,7 @@ static void newlines_if_for_while_switch_post_blank_lines(chunk_t *start, iarf_e
                && chunk_is_token(line_after, CT_PREPROC)
                && get_chunk_parent_type(line_after) == CT_PP_ENDIF)
             {
-               LOG_FMT(LNEWLINE, "%s(%d): cannot add newline after orig_line %zu due to nl_squeeze_ifdef\n",
+               LOG_FMT(LNEWLINE, "%s(%d): cannot add newline after orig_line %u due to nl_squeeze_ifdef\n",
                        __func__, __LINE__, end->orig_line);
             }
             else
@@ -5635,7 +5635,7 @@ static bool do_it_newlines_func_pre_blank_lines(chunk_t *nl, c_token_t func_type
 
    if (opt == nullptr)
    {
-      LOG_FMT(LERR, "%s(%d):   setting to blank line(s) at line %zu not possible\n",
+      LOG_FMT(LERR, "%s(%d):   setting to blank line(s) at line %u not possible\n",
               __func__, __LINE__, nl->orig_line);
       return(false);
    }
@@ -5868,7 +5868,7 @@ static chunk_t *def_blk_line_start(def_blk_frame_t &f, chunk_t *pc, bool &stop)
 
    if (is_var_def(pc, next))
    {
-      LOG_FMT(LBLANKD, "%s(%d): variable definition at orig_line %zu\n", __func__, __LINE__, pc->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): variable definition at orig_line %u\n", __func__, __LINE__, pc->orig_line);
       log_rule_B("nl_var_def_blk_start");
 
       // an inner block of definitions gets its lines before it; the block

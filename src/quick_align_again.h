@@ -5,8 +5,17 @@
 #ifndef QUORVEL_QUICK_ALIGN_AGAIN_H_INCLUDED
 #define QUORVEL_QUICK_ALIGN_AGAIN_H_INCLUDED
 
+struct chunk_t;
+
 //! Puts the items of every recorded alignment group back into one column.
 void quick_align_again();
+
+/**
+ * True when a line break now stands between a recorded group item and the
+ * chunk in front of it that its group measured from: a width split has cut
+ * the line since, so the record no longer describes the item's place.
+ */
+bool align_item_line_broken(const chunk_t *item);
 
 /**
  * The next quick_align_again walks the whole list and keeps the group
@@ -17,5 +26,11 @@ void quick_align_again_keep_starts();
 
 //! A chunk became the start of a group: the kept starts no longer cover every group.
 void quick_align_again_forget_starts();
+
+//! A group of two or more items was recorded: re-alignment has something to do.
+void quick_align_again_group_made();
+
+//! The file's chunks are gone: no group is recorded any more.
+void quick_align_again_forget_file();
 
 #endif /* QUORVEL_QUICK_ALIGN_AGAIN_H_INCLUDED */

@@ -8,6 +8,7 @@
 
 #include "align.h"
 #include "align_nl_cont.h"
+#include "align_oc_msg_colons.h"
 #include "align_preprocessor.h"
 #include "align_trailing_comments.h"
 #include "args.h"
@@ -32,6 +33,7 @@
 #include "output.h"
 #include "parens.h"
 #include "parent_for_pp.h"
+#include "quick_align_again.h"
 #include "qvl_tools.h"
 #include "remove_extra_returns.h"
 #include "semicolons.h"
@@ -1079,6 +1081,50 @@ void stage_loop_limit_check()
 }
 
 
+// The loaded input is, besides the chunks, the largest memory of a run: its
+// bytes and its decoded code points each hold the whole file. The driver owns
+// its file_mem and lets each part go once its last reader is done: the code
+// points are the tokenizer's input only; the bytes serve the backup of an
+// input replaced in place and the comparisons of --check and --if-changed.
+
+//! Gives the memory of the decoded code points back (not only empties them).
+void release_text(std::deque<int> &text)
+{
+   std::deque<int>().swap(text);
+}
+
+
+//! Gives the memory of the input's bytes back.
+void release_bytes(file_mem &fm)
+{
+   std::vector<unsigned char>().swap(fm.raw);
+}
+
+
+/**
+ * Gives the input's bytes back unless the comparison with the produced
+ * output (--check, and --if-changed before it writes) still reads them.
+ * The backup of an input replaced in place must have been made already.
+ */
+void release_bytes_unless_compared(file_mem &fm)
+{
+   if (  !cpd.check
+      && !cpd.if_changed)
+   {
+      release_bytes(fm);
+   }
+}
+
+
+/**
+ * quorvel_file for an input the driver owns: its decoded text is released as
+ * soon as the tokenizer has made the chunks of it, because nothing later
+ * reads the text (the passes work on the chunks; the --check comparison and
+ * the backup use the bytes).
+ */
+bool format_owned_input(file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end);
+
+
 } // namespace
 
 
@@ -1184,8 +1230,12 @@ void width_loop()
 
    do
    {
+      // alignment and indentation keep the space rules' answers; the width
+      // step and the newline passes change what they depend on
+      space_memo_open();
       align_all(has_oc_messages);
       indent_text();
+      space_memo_close();
       old_changes = cpd.changes;
 
       if (options::code_width() == 0)
@@ -1206,6 +1256,18 @@ void width_loop()
          newlines_functions_remove_extra_blank_lines();
          newlines_remove_disallowed();
          first = false;
+      }
+
+      // The message colons were aligned against lines as they stood before
+      // the split, and their selector names keep those columns through
+      // indentation: the next round starts from where indentation puts them
+      // now, as a run on the split output does.
+      if (  old_changes != cpd.changes
+         && has_oc_messages
+         && options::align_oc_msg_colon_span() != 0
+         && align_oc_msg_colons_forget())
+      {
+         indent_text();
       }
    } while (old_changes != cpd.changes);
 }
@@ -1799,7 +1861,9 @@ int quorvel_run(int argc, char *argv[])
          cpd.error_count++;
          return(1);
       }
+      release_bytes(fm);
       quorvel_start(fm.data);
+      release_text(fm.data);
       detect_options();
       quorvel_end();
 
@@ -1938,7 +2002,8 @@ int quorvel_run(int argc, char *argv[])
               static_cast<int>(fm.raw.size()), static_cast<int>(fm.data.size()),
               language_name_from_flags(cpd.lang_flags));
 
-      const bool formatted = quorvel_file(fm, out.fp, parsed_file);
+      release_bytes_unless_compared(fm);
+      const bool formatted = format_owned_input(fm, out.fp, parsed_file, false);
 
       s_redirected_stdout = nullptr;
       const bool written = close_output(out);
@@ -2181,6 +2246,16 @@ bool read_stdin(file_mem &fm)
    fm.data.clear();
    fm.enc = ENC_ASCII;
 
+   // Standard input redirected from a file says its size: the bytes then
+   // take their room at once instead of by doubling.
+   struct stat in_stat;
+
+   if (  fstat(fileno(stdin), &in_stat) == 0
+      && S_ISREG(in_stat.st_mode)
+      && in_stat.st_size > 0)
+   {
+      fm.raw.reserve(static_cast<std::size_t>(in_stat.st_size));
+   }
    std::uint8_t buf[4096];
    std::size_t  len;
 
@@ -2193,6 +2268,9 @@ bool read_stdin(file_mem &fm)
    {
       return(false);
    }
+   // From a pipe the size was not known: the room that the growth left
+   // over would be held as long as the bytes are (with --check, to the end).
+   fm.raw.shrink_to_fit();
    return(decode_unicode(fm.raw, fm.data, fm.enc, fm.bom));
 }
 
@@ -2373,7 +2451,7 @@ void do_source_file(const char *filename, const char *outname, const char *parse
 
    if (cpd.if_changed)
    {
-      const bool formatted = quorvel_file(fm, nullptr, parsed_file, true);
+      const bool formatted = format_owned_input(fm, nullptr, parsed_file, true);
 
       if (  !formatted
          || bout_content_matches(fm, false))
@@ -2450,7 +2528,8 @@ void do_source_file(const char *filename, const char *outname, const char *parse
    }
    else
    {
-      formatted = quorvel_file(fm, out.fp, parsed_file);
+      release_bytes_unless_compared(fm);
+      formatted = format_owned_input(fm, out.fp, parsed_file, false);
    }
    const bool written = close_output(out);
 
@@ -2877,7 +2956,14 @@ void quorvel_start(const std::deque<int> &data)
 }
 
 
-bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end)
+namespace
+{
+
+/**
+ * The formatting of quorvel_file. spent_text, when not null, is the decoded
+ * text of fm, given back once it is tokenized.
+ */
+bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, const char *parsed_file, bool defer_end)
 {
    const std::deque<int> &data = fm.data;
 
@@ -2918,6 +3004,14 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
       cpd.bom = true;
    }
 
+   if (!tokenize_text_fits(data, TOKENIZE_POSITION_LIMIT))
+   {
+      LOG_FMT(LERR, "'%s' is too big: its lines, columns or characters cannot be counted in 32 bits.\n",
+              cpd.filename.c_str());
+      cpd.error_count++;
+      return(false);
+   }
+
    // A NUL is no character of any supported text: refuse the file rather
    // than cut it (a NUL as the very last code point is harmless).
    if (!data.empty())
@@ -2947,6 +3041,10 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
    }
    quorvel_start(data);
 
+   if (spent_text != nullptr)
+   {
+      release_text(*spent_text);
+   }
    cpd.stage = qvl_stage_e::OTHER;
 
    if (!cpd.func_header.data.empty())
@@ -3007,6 +3105,8 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
    {
       sort_imports();
    }
+   // the column passes from here to the indentation keep the space rules' answers
+   space_memo_open();
    space_text();
 
    if (options::align_pp_define_span() != 0)
@@ -3015,6 +3115,7 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
    }
    indent_preproc();
    indent_text();
+   space_memo_close();
 
    if (  options::mod_add_long_switch_closebrace_comment() != 0
       || options::mod_add_long_function_closebrace_comment() != 0
@@ -3063,6 +3164,20 @@ bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool
 }
 
 
+bool format_owned_input(file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end)
+{
+   return(format_input(fm, &fm.data, pfout, parsed_file, defer_end));
+}
+
+} // namespace
+
+
+bool quorvel_file(const file_mem &fm, FILE *pfout, const char *parsed_file, bool defer_end)
+{
+   return(format_input(fm, nullptr, pfout, parsed_file, defer_end));
+}
+
+
 void quorvel_end()
 {
    cpd.stage = qvl_stage_e::CLEANUP;
@@ -3093,6 +3208,8 @@ void quorvel_end()
    // spacing options forced for the next file.
    end_options_for_QT_file();
    space_forget_file();
+   indent_forget_file();
+   quick_align_again_forget_file();
 }
 
 

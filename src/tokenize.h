@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <vector>
 
 
 /**
@@ -20,6 +21,19 @@
  * counts) carries over from one call to the next within a file.
  */
 void tokenize(const std::deque<int> &text, chunk_t *ref);
+
+
+/**
+ * Whether the tokenizer can take text: fewer than limit code points, and no
+ * line or column (tabs expanded with option input_tab_size) that reaches
+ * limit. The chunk record counts lines and columns in 32 bits, so a text
+ * that fails the check with TOKENIZE_POSITION_LIMIT is refused like an
+ * unreadable file rather than numbered wrongly.
+ */
+bool tokenize_text_fits(const std::deque<int> &text, std::size_t limit);
+
+//! The first line, column or code point count that the chunk record cannot hold.
+constexpr std::size_t TOKENIZE_POSITION_LIMIT = 0xFFFFFFFFu;
 
 
 /**
@@ -56,16 +70,22 @@ struct tok_info
  * The cursor over the text of one tokenize call. Readers that may fail save
  * the position first and restore it before declining, so a failed reader
  * consumes nothing.
+ *
+ * The readers look ahead freely and read most code points more than once, so
+ * an access should be a plain index into contiguous memory; copying the whole
+ * text into a flat buffer, though, would hold it twice while the chunks of a
+ * big file are made. The cursor therefore reads
+ * through a window: a contiguous copy of the code points around the current
+ * position, slid along as the position moves. An access outside the window
+ * that lies a little ahead of the position moves the window there; any other
+ * (far ahead, or behind the position) is read from the text itself, so no
+ * access pattern makes the window thrash.
  */
 class tok_ctx
 {
 public:
-   //! The cursor over size code points at text (kept contiguous for cheap look-ahead).
-   tok_ctx(const int *text, std::size_t size)
-      : data(text)
-      , data_size(size)
-   {
-   }
+   //! The cursor at the start of text, which must outlive it.
+   explicit tok_ctx(const std::deque<int> &text);
 
    tok_ctx(const tok_ctx &)            = delete;
    tok_ctx &operator=(const tok_ctx &) = delete;
@@ -78,24 +98,70 @@ public:
    }
 
 
+   //! The code point at index idx of the text, 0 past its end.
+   std::size_t at(std::size_t idx) const
+   {
+      const std::size_t off = idx - m_win_start;   // wraps for idx before the window
+
+      if (off < m_win_len)
+      {
+         return(static_cast<std::size_t>(m_buf[off]));
+      }
+      return(at_outside_window(idx));
+   }
+
+
+   /**
+    * The code points from the position on that stand side by side in
+    * memory, count set to how many: at least one while text remains, none
+    * (and null) at its end. For readers that scan a run of code points at
+    * once; the run may end before the text does, where the window ends.
+    * Valid until the next access moves the window.
+    */
+   const int *contiguous(std::size_t &count) const
+   {
+      const std::size_t off = c.idx - m_win_start;
+
+      if (off < m_win_len)
+      {
+         count = m_win_len - off;
+
+         // a short rest of the window is worth moving it for, unless the text ends there
+         if (  count >= WINDOW_BACK
+            || m_win_start + m_win_len == data_size)
+         {
+            return(m_buf.data() + off);
+         }
+      }
+      return(contiguous_after_move(count));
+   }
+
+
    //! The current code point, 0 when no text is left.
    std::size_t peek() const
    {
-      return(more() ? static_cast<std::size_t>(data[c.idx]) : 0);
+      return(at(c.idx));
    }
 
 
    //! The code point n places ahead, 0 past the end.
    std::size_t peek(std::size_t n) const
    {
-      const std::size_t idx = c.idx + n;
-
-      return((idx < data_size) ? static_cast<std::size_t>(data[idx]) : 0);
+      return(at(c.idx + n));
    }
 
 
    //! Takes the current code point and moves the position; 0 at the end.
-   std::size_t get();
+   std::size_t get()
+   {
+      const std::size_t off = c.idx - m_win_start;
+
+      if (off < m_win_len)
+      {
+         return(advance(static_cast<std::size_t>(m_buf[off])));
+      }
+      return(get_outside_window());
+   }
 
 
    //! Takes the current code point when it is ch.
@@ -134,10 +200,66 @@ public:
    }
 
 
-   const int   *data;      //!< the text
-   std::size_t data_size;  //!< number of code points of the text
-   tok_info    c;          //!< the current position
-   tok_info    s;          //!< the position kept by save() and restore()
+   //! Code points in the window (the whole text when it is no longer).
+   static constexpr std::size_t WINDOW = std::size_t(1) << 14;
+   //! Code points the window keeps behind the position when it moves.
+   static constexpr std::size_t WINDOW_BACK = WINDOW / 8;
+
+   const std::size_t data_size;  //!< number of code points of the text
+   tok_info          c;          //!< the current position
+   tok_info          s;          //!< the position kept by save() and restore()
+
+private:
+   std::size_t at_outside_window(std::size_t idx) const;
+
+   //! contiguous() with the window moved to the position first.
+   const int *contiguous_after_move(std::size_t &count) const;
+
+   //! get() at a position outside the window or at the end.
+   std::size_t get_outside_window();
+
+   //! Moves the position over ch, the code point at it.
+   std::size_t advance(std::size_t ch)
+   {
+      c.idx++;
+
+      switch (ch)
+      {
+      case '\t':
+         advance_over_tab();
+         break;
+
+      case '\n':
+         if (c.last_ch != '\r')
+         {
+            c.row++;
+            c.col = 1;
+         }
+         break;
+
+      case '\r':
+         c.row++;
+         c.col = 1;
+         break;
+
+      default:
+         c.col++;
+         break;
+      }
+      c.last_ch = ch;
+      return(ch);
+   }
+
+   //! The column after a tab: the next input tab stop.
+   void advance_over_tab();
+
+   //! Copies the code points from index start on into the window.
+   void fill_window(std::size_t start) const;
+
+   const std::deque<int>    &m_text;
+   mutable std::vector<int> m_buf;             //!< the window
+   mutable std::size_t      m_win_start = 0;   //!< index of m_buf[0] in the text
+   mutable std::size_t      m_win_len   = 0;
 };
 
 

@@ -67,16 +67,11 @@ bool is_ascii(const std::vector<unsigned char> &data, size_t &non_ascii_cnt, siz
    non_ascii_cnt = 0;
    zero_cnt      = 0;
 
+   // without branches, so that the compiler can count many bytes at once
    for (unsigned char b : data)
    {
-      if (b & 0x80)
-      {
-         non_ascii_cnt++;
-      }
-      else if (b == 0)
-      {
-         zero_cnt++;
-      }
+      non_ascii_cnt += b >> 7;
+      zero_cnt      += (b == 0) ? 1 : 0;
    }
    return(  non_ascii_cnt == 0
          && zero_cnt == 0);
@@ -86,12 +81,8 @@ bool is_ascii(const std::vector<unsigned char> &data, size_t &non_ascii_cnt, siz
 //! One code point per byte.
 void decode_bytes(const std::vector<unsigned char> &in_data, std::deque<int> &out_data)
 {
-   out_data.clear();
-
-   for (unsigned char b : in_data)
-   {
-      out_data.push_back(b);
-   }
+   // one range assignment fills the queue block by block
+   out_data.assign(in_data.begin(), in_data.end());
 }
 
 
@@ -117,13 +108,23 @@ bool decode_utf8(const std::vector<unsigned char> &in_data, std::deque<int> &out
 
    while (idx < size)
    {
-      const unsigned char b = in_data[idx++];
-
-      if (b < 0x80)
+      if (in_data[idx] < 0x80)
       {
-         out_data.push_back(b);
+         // a run of ASCII bytes, the bulk of nearly every text, in one go
+         size_t end = idx + 1;
+
+         while (  end < size
+               && in_data[end] < 0x80)
+         {
+            end++;
+         }
+         out_data.insert(out_data.end(), in_data.begin() + static_cast<std::ptrdiff_t>(idx),
+                         in_data.begin() + static_cast<std::ptrdiff_t>(end));
+         idx = end;
          continue;
       }
+      const unsigned char b = in_data[idx++];
+
       size_t        cnt;
       std::uint32_t value;
 

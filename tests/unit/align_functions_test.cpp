@@ -461,6 +461,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AlignEdgeTest : public align_support::AlignTest
 {
+protected:
+   //! Loads an Objective-C message send with the selector parts doA and withBBB, marked as the marking does.
+   void load_message(const char *text)
+   {
+      load(text, LANG_OC);
+      mark("[", CT_SQUARE_OPEN)->parent_type = CT_OC_MSG;
+      mark(":", CT_OC_COLON, 0);
+      mark(":", CT_OC_COLON, 1);
+      mark("doA", CT_OC_MSG_NAME);
+      mark("withBBB", CT_OC_MSG_NAME);
+   }
 };
 
 
@@ -490,13 +501,7 @@ TEST_F(AlignEdgeTest, MessageAlignerInsertsItsSpaceOnce)
    options::align_oc_msg_colon_span              = 1;
    options::indent_oc_msg_colon                  = 3;
    options::indent_oc_msg_prioritize_first_colon = false;
-   load("[obj doA:1\nwithBBB:2];\n", LANG_OC);
-
-   mark("[", CT_SQUARE_OPEN)->parent_type = CT_OC_MSG;
-   mark(":", CT_OC_COLON, 0);
-   mark(":", CT_OC_COLON, 1);
-   mark("doA", CT_OC_MSG_NAME);
-   mark("withBBB", CT_OC_MSG_NAME);
+   load_message("[obj doA:1\nwithBBB:2];\n");
 
    // the width loop runs the aligners again and again
    align_oc_msg_colon(at("["));
@@ -511,17 +516,46 @@ TEST_F(AlignEdgeTest, MessageAlignerInsertsItsSpaceOnce)
 }
 
 
+TEST_F(AlignEdgeTest, ForgettingMessageColonsFreesTheSelectorNames)
+{
+   options::align_oc_msg_colon_span              = 1;
+   options::indent_oc_msg_prioritize_first_colon = false;
+   load_message("[obj doA:1\nwithBBB:2];\n");
+
+   // nothing aligned yet: nothing to forget
+   EXPECT_FALSE(align_oc_msg_colons_forget());
+
+   align_oc_msg_colon(at("["));
+   ASSERT_TRUE(at("withBBB")->flags.test(PCF_DONT_INDENT));
+   ASSERT_TRUE(at(":", 0)->flags.test(PCF_ALIGN_START));
+   ASSERT_NE(nullptr, at(":", 0)->align().next);
+
+   EXPECT_TRUE(align_oc_msg_colons_forget());
+
+   for (const char *name : { "doA", "withBBB" })
+   {
+      SCOPED_TRACE(name);
+      EXPECT_FALSE(at(name)->flags.test(PCF_DONT_INDENT));
+      EXPECT_FALSE(at(name)->flags.test(PCF_ALIGN_START));
+      EXPECT_EQ(nullptr, at(name)->align().next);
+   }
+
+   for (std::size_t idx = 0; idx < 2; idx++)
+   {
+      EXPECT_FALSE(at(":", idx)->flags.test(PCF_ALIGN_START));
+      EXPECT_EQ(nullptr, at(":", idx)->align().next);
+   }
+   // a second call finds nothing left
+   EXPECT_FALSE(align_oc_msg_colons_forget());
+}
+
+
 TEST_F(AlignEdgeTest, PrioritisingTheFirstColonInsertsNoSpace)
 {
    options::align_oc_msg_colon_span              = 1;
    options::indent_oc_msg_colon                  = 3;
    options::indent_oc_msg_prioritize_first_colon = true;
-   load("[obj doA:1\n      withBBB:2];\n", LANG_OC);
-   mark("[", CT_SQUARE_OPEN)->parent_type = CT_OC_MSG;
-   mark(":", CT_OC_COLON, 0);
-   mark(":", CT_OC_COLON, 1);
-   mark("doA", CT_OC_MSG_NAME);
-   mark("withBBB", CT_OC_MSG_NAME);
+   load_message("[obj doA:1\n      withBBB:2];\n");
    align_oc_msg_colon(at("["));
    EXPECT_FALSE(chunk_is_token(chunk_get_prev(at("withBBB")), CT_SPACE));
 }

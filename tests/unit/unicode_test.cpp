@@ -131,6 +131,7 @@ TEST(Unicode, DecodeDetectsTheEncoding)
       { "utf8 without mark",      { 'c', 0xC3, 0xA9 },                          true,  ENC_UTF8,     false, { 'c', 0xE9 } },
       { "utf8 mark only",         { 0xEF, 0xBB, 0xBF },                         true,  ENC_UTF8,     true,  {} },
       { "utf8 mark and text",     { 0xEF, 0xBB, 0xBF, 0xE2, 0x82, 0xAC },       true,  ENC_UTF8,     true,  { 0x20AC } },
+      { "ascii runs around utf8", { 0xC3, 0xA9, 'a', 'b', 0xC3, 0xA9, 'c' },    true,  ENC_UTF8,     false, { 0xE9, 'a', 'b', 0xE9, 'c' } },
       { "utf8 mark, bad byte",    { 0xEF, 0xBB, 0xBF, 'a', 0xFF },              false, ENC_UTF8,     true,  { 'a' } },
       { "utf8 mark, cut short",   { 0xEF, 0xBB, 0xBF, 0xE2, 0x82 },             false, ENC_UTF8,     true,  {} },
       { "utf8 cut short no mark", { 'a', 0xE2, 0x82 },                          true,  ENC_BYTE,     false, { 'a', 0xE2, 0x82 } },
@@ -169,6 +170,58 @@ TEST(Unicode, DecodeDetectsTheEncoding)
          EXPECT_STREQ(enc_name(c.enc), enc_name(enc)) << c.what;
       }
    }
+}
+
+
+TEST(Unicode, DecodeLongTextsKeepEveryCodePoint)
+{
+   // ASCII runs of every length up to several blocks of the queue, with
+   // multi-byte forms between them, and the same with a Latin-1 byte that
+   // makes the whole text bytes
+   std::mt19937 rng(777);
+
+   for (const bool latin1 : { false, true })
+   {
+      Bytes in;
+      Cps   want;
+
+      for (int run = 0; run < 300; run++)
+      {
+         const std::size_t len = rng() % ((run % 10 == 0) ? 3000 : 40);
+
+         for (std::size_t idx = 0; idx < len; idx++)
+         {
+            const unsigned char ch = static_cast<unsigned char>(' ' + rng() % 95);
+            in.push_back(ch);
+            want.push_back(ch);
+         }
+         in.insert(in.end(), { 0xE2, 0x82, 0xAC });
+         want.push_back(0x20AC);
+      }
+
+      if (latin1)
+      {
+         in.push_back(0xE9);
+         want.assign(in.begin(), in.end());
+      }
+      Cps             out = { 7 };
+      char_encoding_e enc = ENC_ASCII;
+      bool            bom = true;
+
+      ASSERT_TRUE(decode_unicode(in, out, enc, bom));
+      EXPECT_FALSE(bom);
+      EXPECT_STREQ(enc_name(latin1 ? ENC_BYTE : ENC_UTF8), enc_name(enc));
+      EXPECT_EQ(want, out);
+   }
+   Bytes plain(5000, 'x');
+   Cps   out;
+   char_encoding_e enc = ENC_BYTE;
+   bool            bom = true;
+
+   plain.back() = '\n';
+   ASSERT_TRUE(decode_unicode(plain, out, enc, bom));
+   EXPECT_STREQ(enc_name(ENC_ASCII), enc_name(enc));
+   EXPECT_EQ(Cps(plain.begin(), plain.end()), out);
 }
 
 
