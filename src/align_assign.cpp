@@ -91,6 +91,23 @@ private:
    int                    m_thresh;
    std::deque<AlignStack> m_default;
 };
+
+
+/**
+ * The line breaks between open and its closing bracket as the text stands
+ * now. A width split inside the brackets adds one that the input lines of
+ * the two brackets do not show, and a second run counts it.
+ */
+std::size_t line_breaks_between(const chunk_t *open, const chunk_t *close)
+{
+   std::size_t lines = 0;
+
+   for (const chunk_t *pc = open->next; pc != nullptr && pc != close; pc = pc->next)
+   {
+      lines += pc->nl_count;
+   }
+   return(lines);
+}
 } // namespace
 
 
@@ -102,7 +119,7 @@ chunk_t *align_assign(chunk_t *first, std::size_t span, std::size_t thresh, std:
    {
       return(nullptr);
    }
-   LOG_FMT(LALASS, "%s(%d): line %zu, span %zu, thresh %d\n",
+   LOG_FMT(LALASS, "%s(%d): line %u, span %zu, thresh %d\n",
            __func__, __LINE__, first->orig_line, span, static_cast<int>(thresh));
 
    log_rule_B("align_on_tabstop");
@@ -130,7 +147,7 @@ chunk_t *align_assign(chunk_t *first, std::size_t span, std::size_t thresh, std:
             pc = nullptr;
             break;
          }
-         const std::size_t lines = (close->orig_line > pc->orig_line) ? close->orig_line - pc->orig_line : 0;
+         const std::size_t lines = line_breaks_between(pc, close);
 
          st.new_lines(lines, lines != 0);
 
@@ -220,7 +237,7 @@ chunk_t *align_assign(chunk_t *first, std::size_t span, std::size_t thresh, std:
          {
             equ_count++;
          }
-         LOG_FMT(LALASS, "%s(%d): '%s' on line %zu, column %zu\n",
+         LOG_FMT(LALASS, "%s(%d): '%s' on line %u, column %u\n",
                  __func__, __LINE__, pc->text(), pc->orig_line, pc->column);
 
          if (decl_func == 1)

@@ -128,7 +128,7 @@ chunk_t *scan_ib_line(chunk_t *start)
 
          if (idx >= cpd.al_cnt)
          {
-            LOG_FMT(LALBR, "%s(%d): new column %zu: '%s' at %zu\n", __func__, __LINE__, idx, pc->text(), pc->column);
+            LOG_FMT(LALBR, "%s(%d): new column %zu: '%s' at %u\n", __func__, __LINE__, idx, pc->text(), pc->column);
             cpd.al[cpd.al_cnt].col  = pc->column;
             cpd.al[cpd.al_cnt].type = pc->type;
             cpd.al[cpd.al_cnt].len  = token_width;
@@ -141,7 +141,7 @@ chunk_t *scan_ib_line(chunk_t *start)
                log_flush(true);
                fprintf(stderr, "Number of 'entry' to be aligned is too big for the current value %d,\n",
                        static_cast<int>(limits::AL_SIZE));
-               fprintf(stderr, "at line %zu, column %zu.\n", pc->orig_line, pc->orig_col);
+               fprintf(stderr, "at line %u, column %u.\n", pc->orig_line, pc->orig_col);
                fprintf(stderr, "Please make a report.\n");
                quorvel_fatal_exit(70);
             }
@@ -290,6 +290,39 @@ chunk_t *skip_continuation_line(chunk_t *pc, std::size_t row_level)
 }
 
 
+/**
+ * A continuation line that a width split cut from a row keeps the padding
+ * an earlier placement gave its tokens as part of that row. It is no row
+ * of its own, so such a token goes back next to its left neighbour, where
+ * the spacing rules put it and where a second run finds it.
+ */
+void unpad_continuation_line(chunk_t *first)
+{
+   chunk_t *prev = first;
+
+   // a token that holds a line break (a multi-line string or comment) ends
+   // the walk: what follows it is measured from its last line
+   for (chunk_t *pc = chunk_get_next(first);
+        pc != nullptr && !chunk_is_newline(pc) && prev->nl_count == 0;
+        prev = pc, pc = chunk_get_next(pc))
+   {
+      if (!pc->flags.test(PCF_WAS_ALIGNED))
+      {
+         continue;
+      }
+      chunk_flags_clr(pc, PCF_WAS_ALIGNED);
+      const std::size_t col = prev->column + space_col_align(prev, pc);
+
+      if (pc->column > col)
+      {
+         LOG_FMT(LALBR, "%s(%d): '%s' on line %u from column %u to %zu\n",
+                 __func__, __LINE__, pc->text(), pc->orig_line, pc->column, col);
+         reindent_line(pc, col);
+      }
+   }
+}
+
+
 //! Fills the column table from every row of the initialiser start opens.
 void build_table(chunk_t *start, chunk_t *first)
 {
@@ -362,6 +395,7 @@ void place_rows(chunk_t *start, std::size_t row_level)
 
          if (after != pc)
          {
+            unpad_continuation_line(pc);
             pc = after;   // the line moves with the row above it
             continue;
          }

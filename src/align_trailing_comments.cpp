@@ -169,7 +169,7 @@ void align_right_comments()
          if (  prev != nullptr
             && pc->orig_col >= prev->orig_col_end + gap)
          {
-            LOG_FMT(LALTC, "%s(%d): right comment on line %zu\n", __func__, __LINE__, pc->orig_line);
+            LOG_FMT(LALTC, "%s(%d): right comment on line %u\n", __func__, __LINE__, pc->orig_line);
             chunk_flags_set(pc, PCF_RIGHT_COMMENT);
          }
       }
@@ -177,7 +177,7 @@ void align_right_comments()
       {
          if (pc->column >= pc->column_indent + tab)
          {
-            LOG_FMT(LALTC, "%s(%d): far-right comment on line %zu\n", __func__, __LINE__, pc->orig_line);
+            LOG_FMT(LALTC, "%s(%d): far-right comment on line %u\n", __func__, __LINE__, pc->orig_line);
             chunk_flags_set(pc, PCF_RIGHT_COMMENT);
          }
       }

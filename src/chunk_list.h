@@ -370,6 +370,8 @@ static inline chunk_t *chunk_get_next(chunk_t *pc, scope_e scope = scope_e::ALL)
    }
    chunk_t *nxt = pc->next;
 
+   __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(pc) + 8 * sizeof(chunk_t)));
+
    if (  nxt == nullptr
       || scope == scope_e::ALL)
    {
@@ -400,6 +402,8 @@ static inline chunk_t *chunk_get_prev(chunk_t *pc, scope_e scope = scope_e::ALL)
       return(nullptr);
    }
    chunk_t *prv = pc->prev;
+
+   __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(pc) - 8 * sizeof(chunk_t)));
 
    if (  prv == nullptr
       || scope == scope_e::ALL)

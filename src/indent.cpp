@@ -117,7 +117,7 @@ bool is_opening_paren(const chunk_t *pc)
 [[noreturn]] void counter_is_zero(const char *func, int line, const char *what, const chunk_t *pc)
 {
    log_flush(true);
-   fprintf(stderr, "%s(%d): %s is ZERO, cannot be decremented, at line %zu, column %zu\n",
+   fprintf(stderr, "%s(%d): %s is ZERO, cannot be decremented, at line %u, column %u\n",
            func, line, what, pc->orig_line, pc->orig_col);
    quorvel_fatal_exit(70);
 }
@@ -136,7 +136,7 @@ void reindent_line(chunk_t *pc, std::size_t column)
    {
       return;
    }
-   LOG_FMT(LINDLINE, "%s(%d): orig_line is %zu, orig_col is %zu, on '%s' [%s/%s] => %zu\n",
+   LOG_FMT(LINDLINE, "%s(%d): orig_line is %u, orig_col is %u, on '%s' [%s/%s] => %zu\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
            get_token_name(pc->type), get_token_name(pc->parent_type), column);
 
@@ -197,7 +197,7 @@ void reindent_line(chunk_t *pc, std::size_t column)
       {
          cur->column = shifted_column(cur->column, delta, min_col);
       }
-      LOG_FMT(LINDLINED, "%s(%d): set column of '%s' to %zu (orig %zu)\n",
+      LOG_FMT(LINDLINED, "%s(%d): set column of '%s' to %u (orig %u)\n",
               __func__, __LINE__, cur->text(), cur->column, cur->orig_col);
    } while (  cur != nullptr
            && cur->nl_count == 0);
@@ -225,7 +225,7 @@ void align_to_column(chunk_t *pc, std::size_t column)
    {
       return;
    }
-   LOG_FMT(LINDLINE, "%s(%d): orig_line is %zu, orig_col is %zu, '%s' from column %zu to %zu\n",
+   LOG_FMT(LINDLINE, "%s(%d): orig_line is %u, orig_col is %u, '%s' from column %u to %zu\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), pc->column, column);
 
    const long long delta   = static_cast<long long>(column) - static_cast<long long>(pc->column);
@@ -293,7 +293,7 @@ void align_to_column(chunk_t *pc, std::size_t column)
          }
          cur->column = (col > min_col) ? col : min_col;
       }
-      LOG_FMT(LINDLINED, "%s(%d):   %s set column of '%s' to %zu (orig %zu)\n",
+      LOG_FMT(LINDLINED, "%s(%d):   %s set column of '%s' to %u (orig %u)\n",
               __func__, __LINE__, mode, cur->text(), cur->column, cur->orig_col);
    } while (  cur != nullptr
            && cur->nl_count == 0);
@@ -454,7 +454,7 @@ void indent_preproc()
       {
          chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_DONT_INDENT));
       }
-      LOG_FMT(LPPIS, "%s(%d): orig_line %zu to %zu (len %zu, next->col %zu)\n",
+      LOG_FMT(LPPIS, "%s(%d): orig_line %u to %zu (len %zu, next->col %u)\n",
               __func__, __LINE__, pc->orig_line, 1 + lvl * options::pp_indent_count(),
               pc->len(), next->column);
    }
@@ -524,7 +524,7 @@ bool single_line_comment_indent_rule_applies(chunk_t *pc)
 void indent_comment(chunk_t *pc, std::size_t col)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LCMTIND, "%s(%d): orig_line %zu, orig_col %zu, level %zu: ",
+   LOG_FMT(LCMTIND, "%s(%d): orig_line %u, orig_col %u, level %u: ",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->level);
 
    // rule 1: a comment the author put in column 1 stays there
@@ -559,7 +559,7 @@ void indent_comment(chunk_t *pc, std::size_t col)
             && (  nextdiff >= coldiff
                || nextdiff == 5000))
          {
-            LOG_FMT(LCMTIND, "rule 3 - prev comment, coldiff = %zu, now in %zu\n",
+            LOG_FMT(LCMTIND, "rule 3 - prev comment, coldiff = %zu, now in %u\n",
                     coldiff, prev->column);
             reindent_line(pc, prev->column);
             return;
@@ -730,7 +730,7 @@ void quick_indent_again()
       const std::size_t col = col_plus(pc->indent().ref->column, pc->indent().delta);
 
       indent_to_column(pc, col);
-      LOG_FMT(LINDENTAG, "%s(%d): [%zu] indent '%s' to %zu (ref '%s' at %zu + %d)\n",
+      LOG_FMT(LINDENTAG, "%s(%d): [%u] indent '%s' to %zu (ref '%s' at %u + %d)\n",
               __func__, __LINE__, pc->orig_line, pc->text(), col,
               pc->indent().ref->text(), pc->indent().ref->column, pc->indent().delta);
    }
@@ -886,7 +886,7 @@ void log_indent_stack(const IndentWalk &w)
    {
       return;
    }
-   LOG_FMT(LINDPC, "%s(%d): orig_line %zu, orig_col %zu, '%s' [%s] stack:",
+   LOG_FMT(LINDPC, "%s(%d): orig_line %u, orig_col %u, '%s' [%s] stack:",
            __func__, __LINE__, w.pc->orig_line, w.pc->orig_col, w.pc->text(), get_token_name(w.pc->type));
 
    for (std::size_t idx = 0; idx < w.frm.size(); idx++)

@@ -439,7 +439,7 @@ void output_nl_cont(chunk_t *pc)
 
             if (static_cast<long long>(cpd.column) + gap < 0)
             {
-               std::fprintf(stderr, "FATAL: negative value.\n   pc->orig_col is %zu, prev->orig_col_end is %zu\n",
+               std::fprintf(stderr, "FATAL: negative value.\n   pc->orig_col is %u, prev->orig_col_end is %u\n",
                             pc->orig_col, prev->orig_col_end);
                quorvel_fatal_exit(70);
             }
@@ -596,7 +596,7 @@ void output_text(FILE *pfile)
    {
       if (log_text)
       {
-         log_fmt(LCONTTEXT, "%s(%d): text() is '%s', type is %s, orig_line is %zu, column is %zu, nl_count is %zu\n",
+         log_fmt(LCONTTEXT, "%s(%d): text() is '%s', type is %s, orig_line is %u, column is %u, nl_count is %u\n",
                  __func__, __LINE__, pc->text(), get_token_name(pc->type), pc->orig_line, pc->column, pc->nl_count);
       }
       cpd.expand_tabs = (  options::cmt_convert_tab_to_spaces()
@@ -1238,7 +1238,7 @@ void add_long_preprocessor_conditional_block_comment()
                      generate_if_conditional_as_text(cond_text, br_open);
                      have_text = true;
                   }
-                  LOG_FMT(LPPIF, "%s(%d): %zu line ends after the #if of orig_line %zu: '%s'\n",
+                  LOG_FMT(LPPIF, "%s(%d): %zu line ends after the #if of orig_line %u: '%s'\n",
                           __func__, __LINE__, nl_count, br_open->orig_line, cond_text.c_str());
                   const c_token_t cmt_type = language_is_set(LANG_CPP) ? CT_COMMENT_CPP : CT_COMMENT;
 
@@ -1309,13 +1309,13 @@ void output_parsed(FILE *pfile)
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      std::fprintf(pfile, "%s# %3zu>%19.19s|%19.19s|%19.19s[%3zu/%3zu/%3zu/%3d][%zu/%zu/%zu]",
+      std::fprintf(pfile, "%s# %3u>%19.19s|%19.19s|%19.19s[%3u/%3u/%3u/%3d][%u/%u/%u]",
                    eol.c_str(), pc->orig_line, get_token_name(pc->type),
                    get_token_name(pc->parent_type), get_token_name(get_type_of_the_parent(pc)),
                    pc->column, pc->orig_col, pc->orig_col_end, static_cast<int>(pc->orig_prev_sp),
                    pc->brace_level, pc->level, pc->pp_level);
       std::fprintf(pfile, "[%11llx]", static_cast<unsigned long long>(static_cast<std::uint64_t>(pc->flags)));
-      std::fprintf(pfile, "[%zu-%d]", pc->nl_count, pc->after_tab ? 1 : 0);
+      std::fprintf(pfile, "[%u-%d]", pc->nl_count, pc->after_tab ? 1 : 0);
 
       const char *text = dump_text(pc);
 
@@ -1341,7 +1341,7 @@ void output_parsed_csv(FILE *pfile)
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      std::fprintf(pfile, "%s%zu,%s,%s,%s,%zu,%zu,%zu,%d,%zu,%zu,%zu,",
+      std::fprintf(pfile, "%s%u,%s,%s,%s,%u,%u,%u,%d,%u,%u,%u,",
                    eol.c_str(), pc->orig_line, get_token_name(pc->type),
                    get_token_name(pc->parent_type), get_token_name(get_type_of_the_parent(pc)),
                    pc->column, pc->orig_col, pc->orig_col_end, static_cast<int>(pc->orig_prev_sp),
@@ -1358,7 +1358,7 @@ void output_parsed_csv(FILE *pfile)
          names = flag_text.substr(colon + 1, (close == std::string::npos) ? std::string::npos : close - colon - 1);
       }
       std::fprintf(pfile, "\"%s\",", names.c_str());
-      std::fprintf(pfile, "%zu,%d,", pc->nl_count, pc->after_tab ? 1 : 0);
+      std::fprintf(pfile, "%u,%d,", pc->nl_count, pc->after_tab ? 1 : 0);
 
       const char *text = dump_text(pc);
 

@@ -27,10 +27,24 @@ std::size_t            kept_generation = 0;   // the list as the starts were kep
 bool                   groups_made     = false; // a group of two or more items was recorded in the file
 
 
+//! Adds one item of a recorded group, unless a split has since cut its line.
+void add_recorded_item(AlignStack &as, chunk_t *item)
+{
+   if (align_item_line_broken(item))
+   {
+      LOG_FMT(LALAGAIN, "%s(%d): '%s' on line %u now begins a line: left out\n",
+              __func__, __LINE__, item->text(), item->orig_line);
+      return;
+   }
+   chunk_flags_set(item, PCF_WAS_ALIGNED);
+   as.Add(item->align().start);
+}
+
+
 //! Rebuilds the group that pc starts.
 void realign_group(chunk_t *pc)
 {
-   LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %zu\n",
+   LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line);
 
    // one stack serves every group: Start empties it
@@ -42,8 +56,7 @@ void realign_group(chunk_t *pc)
    as.m_amp_style   = static_cast<AlignStack::StarStyle>(pc->align().amp_style);
    as.m_gap         = static_cast<std::size_t>(static_cast<long long>(pc->align().gap));
 
-   as.Add(pc->align().start);
-   chunk_flags_set(pc, PCF_WAS_ALIGNED);
+   add_recorded_item(as, pc);
 
    // Links of later groups overwrite older ones; a chain that has come
    // to close on itself is followed once round only.
@@ -52,8 +65,7 @@ void realign_group(chunk_t *pc)
 
    for (chunk_t *tmp = pc->align().next; tmp != nullptr && tmp != slow; tmp = tmp->align().next)
    {
-      chunk_flags_set(tmp, PCF_WAS_ALIGNED);
-      as.Add(tmp->align().start);
+      add_recorded_item(as, tmp);
 
       if (step)
       {
@@ -71,6 +83,24 @@ bool starts_group(const chunk_t *pc)
          && pc->flags.test(PCF_ALIGN_START));
 }
 } // namespace
+
+
+bool align_item_line_broken(const chunk_t *item)
+{
+   // When the item was added, nothing but pointer operators stood between
+   // the chunk in front of it and the item; a line break there came later.
+   const chunk_t *end = item->align().start;
+
+   for (const chunk_t *pc = item->align().ref; pc != end; pc = pc->next)
+   {
+      if (  pc == nullptr
+         || chunk_is_newline(pc))
+      {
+         return(true);
+      }
+   }
+   return(false);
+}
 
 
 void quick_align_again_keep_starts()

@@ -5,8 +5,17 @@
 #ifndef QUORVEL_QUICK_ALIGN_AGAIN_H_INCLUDED
 #define QUORVEL_QUICK_ALIGN_AGAIN_H_INCLUDED
 
+struct chunk_t;
+
 //! Puts the items of every recorded alignment group back into one column.
 void quick_align_again();
+
+/**
+ * True when a line break now stands between a recorded group item and the
+ * chunk in front of it that its group measured from: a width split has cut
+ * the line since, so the record no longer describes the item's place.
+ */
+bool align_item_line_broken(const chunk_t *item);
 
 /**
  * The next quick_align_again walks the whole list and keeps the group

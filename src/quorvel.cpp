@@ -3004,6 +3004,14 @@ bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, 
       cpd.bom = true;
    }
 
+   if (!tokenize_text_fits(data, TOKENIZE_POSITION_LIMIT))
+   {
+      LOG_FMT(LERR, "'%s' is too big: its lines, columns or characters cannot be counted in 32 bits.\n",
+              cpd.filename.c_str());
+      cpd.error_count++;
+      return(false);
+   }
+
    // A NUL is no character of any supported text: refuse the file rather
    // than cut it (a NUL as the very last code point is harmless).
    if (!data.empty())

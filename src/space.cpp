@@ -1899,9 +1899,9 @@ void report_unknown_pair(const chunk_t *first, const chunk_t *second)
       return;
    }
    LOG_FMT(LSPACE, "\n\n%s(%d): WARNING: unrecognize do_space:\n", __func__, __LINE__);
-   LOG_FMT(LSPACE, "   first->orig_line  is %zu, first->orig_col  is %zu, first->text()  '%s', first->type is  %s\n",
+   LOG_FMT(LSPACE, "   first->orig_line  is %u, first->orig_col  is %u, first->text()  '%s', first->type is  %s\n",
            first->orig_line, first->orig_col, first->text(), get_token_name(first->type));
-   LOG_FMT(LSPACE, "   second->orig_line is %zu, second->orig_col is %zu, second->text() '%s', second->type is %s\n",
+   LOG_FMT(LSPACE, "   second->orig_line is %u, second->orig_col is %u, second->text() '%s', second->type is %s\n",
            second->orig_line, second->orig_col, second->text(), get_token_name(second->type));
    LOG_FMT(LSPACE, "   Please make a call at %s\n", QUORVEL_ISSUE_ADDRESS);
    LOG_FMT(LSPACE, "   or merge the line:\n");
@@ -2976,11 +2976,11 @@ std::size_t space_col_align(chunk_t *first, chunk_t *second)
 {
    SPACE_FUNC_ENTRY();
 
-   LOG_FMT(LSPACE, "%s(%d): first->orig_line is %zu, orig_col is %zu, [%s/%s], text() '%s' <==>\n",
+   LOG_FMT(LSPACE, "%s(%d): first->orig_line is %u, orig_col is %u, [%s/%s], text() '%s' <==>\n",
            __func__, __LINE__, first->orig_line, first->orig_col,
            get_token_name(first->type), get_token_name(first->parent_type),
            first->text());
-   LOG_FMT(LSPACE, "%s(%d): second->orig_line is %zu, orig_col is %zu [%s/%s], text() '%s',",
+   LOG_FMT(LSPACE, "%s(%d): second->orig_line is %u, orig_col is %u [%s/%s], text() '%s',",
            __func__, __LINE__, second->orig_line, second->orig_col,
            get_token_name(second->type), get_token_name(second->parent_type),
            second->text());
@@ -3000,7 +3000,7 @@ std::size_t space_col_align(chunk_t *first, chunk_t *second)
       // a chunk that spans lines ends at its input end column; a chunk
       // without one measures nothing instead of wrapping around
       coldiff = (first->orig_col_end > 0) ? first->orig_col_end - 1 : 0;
-      LOG_FMT(LSPACE, "%s(%d): nl_count is %zu, orig_col_end is %zu, coldiff is %zu\n",
+      LOG_FMT(LSPACE, "%s(%d): nl_count is %u, orig_col_end is %u, coldiff is %zu\n",
               __func__, __LINE__, first->nl_count, first->orig_col_end, coldiff);
    }
    else
@@ -3231,7 +3231,7 @@ void space_text()
 
          if (close != nullptr)
          {
-            LOG_FMT(LSPACE, "%s(%d): orig_line is %zu, orig_col is %zu, Qt macro '%s' starts\n",
+            LOG_FMT(LSPACE, "%s(%d): orig_line is %u, orig_col is %u, Qt macro '%s' starts\n",
                     __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
             chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_IN_QT_MACRO));
             // the flagged chunks override options again whenever a line moves
@@ -3256,7 +3256,7 @@ void space_text()
                && (  next->type == CT_VBRACE_OPEN
                   || next->type == CT_VBRACE_CLOSE))
          {
-            LOG_FMT(LSPACE, "%s(%d): orig_line is %zu, orig_col is %zu, skip vbrace\n",
+            LOG_FMT(LSPACE, "%s(%d): orig_line is %u, orig_col is %u, skip vbrace\n",
                     __func__, __LINE__, next->orig_line, next->orig_col);
             next->column = pc->column + pc->len();
             next         = chunk_get_next(next);
@@ -3390,7 +3390,7 @@ void space_text()
          }
          next->column = column;
 
-         LOG_FMT(LSPACE, "%s(%d): orig_line is %zu, orig_col is %zu, pc-text() '%s', type %s => %s, added %d, column %zu\n",
+         LOG_FMT(LSPACE, "%s(%d): orig_line is %u, orig_col is %u, pc-text() '%s', type %s => %s, added %d, column %zu\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type),
                  (av == IARF_IGNORE) ? "IGNORE" : (av == IARF_ADD) ? "ADD" : (av == IARF_REMOVE) ? "REMOVE" : "FORCE",
                  added, column);

@@ -7,6 +7,7 @@
 #include "align_stack.h"
 #include "align_support.h"
 #include "indent.h"
+#include "newlines.h"
 #include "quick_align_again.h"
 
 #include <set>
@@ -36,6 +37,17 @@ protected:
             as.Add(pc);
          }
       }
+   }
+
+
+   //! Aligns the named items of the loaded text as one feed with span 1.
+   static void align_once(const std::set<std::string> &items)
+   {
+      AlignStack as;
+
+      as.Start(1, 0);
+      feed(as, items);
+      as.End();
    }
 };
 
@@ -311,11 +323,7 @@ TEST_F(AlignStackTest, FlushRecordsTheGroupInItsChunks)
 TEST_F(AlignStackTest, ReAlignmentPutsAMovedLineBackIntoItsGroup)
 {
    load("int a;\nlong bb;\nchar c;\n");
-   AlignStack as;
-
-   as.Start(1, 0);
-   feed(as, { "a", "bb", "c" });
-   as.End();
+   align_once({ "a", "bb", "c" });
    ASSERT_EQ("int  a;\nlong bb;\nchar c;\n", render());
 
    // indentation moves the second line four columns right
@@ -325,6 +333,29 @@ TEST_F(AlignStackTest, ReAlignmentPutsAMovedLineBackIntoItsGroup)
    quick_align_again();
    EXPECT_EQ("int      a;\n    long bb;\nchar     c;\n", render());
    EXPECT_TRUE(at("bb")->flags.test(PCF_WAS_ALIGNED));
+   EXPECT_TRUE(at("c")->flags.test(PCF_WAS_ALIGNED));
+}
+
+
+TEST_F(AlignStackTest, ReAlignmentLeavesOutAnItemWhoseLineASplitCut)
+{
+   load("int a;\nlong bb;\nchar c;\n");
+   align_once({ "a", "bb", "c" });
+   ASSERT_EQ("int  a;\nlong bb;\nchar c;\n", render());
+   EXPECT_FALSE(align_item_line_broken(at("a")));
+   EXPECT_FALSE(align_item_line_broken(at("bb")));
+
+   // a width split breaks the second line before its item
+   newline_add_before(at("bb"));
+   reindent_line(at("bb"), 5);
+   EXPECT_TRUE(align_item_line_broken(at("bb")));
+   EXPECT_FALSE(align_item_line_broken(at("c")));
+
+   // the record no longer describes bb's place: it keeps the split's column,
+   // and the other two are aligned among themselves
+   quick_align_again();
+   EXPECT_EQ("int  a;\nlong\n    bb;\nchar c;\n", render());
+   EXPECT_FALSE(at("bb")->flags.test(PCF_WAS_ALIGNED));
    EXPECT_TRUE(at("c")->flags.test(PCF_WAS_ALIGNED));
 }
 

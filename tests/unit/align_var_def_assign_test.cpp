@@ -4,6 +4,7 @@
  */
 #include "align.h"
 #include "align_support.h"
+#include "newlines.h"
 
 #include <string>
 
@@ -346,6 +347,26 @@ TEST_F(AlignAllTest, NoAlignOptionLeavesTheTextAlone)
    align_all();
    EXPECT_EQ("int a;\nlong bb;\nx = 1;\nyyy = 2;\n", render());
 }
+
+// A line break that a pass adds inside "[...]" after tokenizing counts
+// between the assignments around it, as it does on a second run, where it
+// stands in the input.
+TEST_F(AlignAllTest, ALineBreakAddedInsideBracketsCountsBetweenAssignments)
+{
+   for (const bool broken : { false, true })
+   {
+      apply({ { "align_assign_span", "1" } });
+      load("a = x[1, 2];\nbb = 2;\n");
+
+      if (broken)
+      {
+         newline_add_before(at("2"));
+      }
+      align_all();
+      EXPECT_EQ(!broken, at("=")->column == at("=", 1)->column) << broken;
+   }
+}
+
 
 // The marking of a real struct types its bit colons, so the option acts on
 // a whole file and not only on hand-marked lists.
