@@ -61,26 +61,7 @@ protected:
    //! The input of the case, marked by hand.
    void load_case(const MarkedRun &tc)
    {
-      apply(tc.settings);
-      load(tc.input);
-
-      for (const Mark &mk : tc.marks)
-      {
-         chunk_t *pc = at(mk.text, mk.n);
-
-         ASSERT_NE(nullptr, pc);
-
-         if (mk.type != CT_NONE)
-         {
-            pc->type = mk.type;
-         }
-
-         if (mk.parent != CT_NONE)
-         {
-            pc->parent_type = mk.parent;
-         }
-         pc->flags |= mk.flags;
-      }
+      prepare(align_support::AlignCase{ tc.name, tc.settings, tc.input, tc.marks, "" });
    }
 
 
