@@ -594,7 +594,7 @@ bool is_function_definition_body(chunk_t *paren_close)
 
 void warn_at(const char *func, int line, const char *what, const chunk_t *pc)
 {
-   LOG_FMT(LWARN, "%s(%d): %s at orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LWARN, "%s(%d): %s at orig_line is %u, orig_col is %u\n",
            func, line, what, pc->orig_line, pc->orig_col);
 }
 
@@ -1728,7 +1728,7 @@ void EnumStructUnionParser::mark_constructors()
          && name == pc->text()
          && chunk_is_paren_open(chunk_get_next_ncnnl(pc, scope_e::PREPROC)))
       {
-         LOG_FMT(LFTOR, "%s(%d): constructor '%s' at orig_line %zu, orig_col %zu\n",
+         LOG_FMT(LFTOR, "%s(%d): constructor '%s' at orig_line %u, orig_col %u\n",
                  __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
          set_chunk_type(pc, CT_FUNC_CLASS_DEF);
          mark_cpp_constructor(pc);
@@ -1905,7 +1905,7 @@ bool EnumStructUnionParser::ends_base_list_at_where(chunk_t *pc) const
 
 void EnumStructUnionParser::mark_class_colon(chunk_t *colon)
 {
-   LOG_FMT(LFTOR, "%s(%d): class colon at orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LFTOR, "%s(%d): class colon at orig_line %u, orig_col %u\n",
            __func__, __LINE__, colon->orig_line, colon->orig_col);
    set_chunk_type(colon, CT_CLASS_COLON);
    set_chunk_parent(colon, m_start->type);
@@ -1920,7 +1920,7 @@ void EnumStructUnionParser::mark_conditional_colon(chunk_t *colon)
 
 void EnumStructUnionParser::mark_where_colon(chunk_t *colon)
 {
-   LOG_FMT(LFTOR, "%s(%d): where colon at orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LFTOR, "%s(%d): where colon at orig_line %u, orig_col %u\n",
            __func__, __LINE__, colon->orig_line, colon->orig_col);
    set_chunk_type(colon, CT_WHERE_COLON);
    set_chunk_parent(colon, m_start->type);
@@ -2018,7 +2018,7 @@ void EnumStructUnionParser::mark_template(chunk_t *angle_open) const
    {
       return;
    }
-   LOG_FMT(LTEMPL, "%s(%d): template at orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LTEMPL, "%s(%d): template at orig_line %u, orig_col %u\n",
            __func__, __LINE__, angle_open->orig_line, angle_open->orig_col);
    set_chunk_parent(angle_open, CT_TEMPLATE);
 
@@ -2039,7 +2039,7 @@ void EnumStructUnionParser::mark_template_args(chunk_t *angle_open, chunk_t *ang
    {
       return;
    }
-   LOG_FMT(LTEMPL, "%s(%d): arguments from orig_line %zu, orig_col %zu to orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LTEMPL, "%s(%d): arguments from orig_line %u, orig_col %u to orig_line %u, orig_col %u\n",
            __func__, __LINE__, angle_open->orig_line, angle_open->orig_col,
            angle_close->orig_line, angle_close->orig_col);
 
@@ -2056,7 +2056,7 @@ void EnumStructUnionParser::mark_type(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LVARDEF, "%s(%d): type '%s' at orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LVARDEF, "%s(%d): type '%s' at orig_line %u, orig_col %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    m_type = pc;
 
@@ -2075,7 +2075,7 @@ void EnumStructUnionParser::mark_variable(chunk_t *pc, pcf_flags_t flags)
    {
       return;
    }
-   LOG_FMT(LVARDEF, "%s(%d): variable '%s' at orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LVARDEF, "%s(%d): variable '%s' at orig_line %u, orig_col %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    chunk_flags_set(pc, flags);
    set_chunk_type(pc, CT_WORD);
@@ -2089,7 +2089,7 @@ void EnumStructUnionParser::mark_where_clause(chunk_t *where)
    {
       return;
    }
-   LOG_FMT(LFTOR, "%s(%d): where clause at orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LFTOR, "%s(%d): where clause at orig_line %u, orig_col %u\n",
            __func__, __LINE__, where->orig_line, where->orig_col);
    set_where_start(where);
 

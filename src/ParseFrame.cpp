@@ -154,8 +154,8 @@ void ParseFrame::push(chunk_t *pc, const char *func, int line, brace_stage_e sta
 
    if (log_sev_on(LINDPSE))
    {
-      log_fmt(LINDPSE, "ParseFrame::push(%s:%d): orig_line is %zu, orig_col is %zu, type is %s, "
-              "brace_level is %zu, level is %zu, pse_tos: %zu -> %zu\n",
+      log_fmt(LINDPSE, "ParseFrame::push(%s:%d): orig_line is %u, orig_col is %u, type is %s, "
+              "brace_level is %u, level is %u, pse_tos: %zu -> %zu\n",
               func, line, pc->orig_line, pc->orig_col, get_token_name(pc->type),
               pc->brace_level, pc->level, pse.size() - 2, pse.size() - 1);
    }

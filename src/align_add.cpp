@@ -40,6 +40,6 @@ void align_add(ChunkStack &cs, chunk_t *pc, std::size_t &min_col)
    {
       min_col = my_min;
    }
-   LOG_FMT(LALADD, "%s(%d): '%s' on line %zu, its min column %zu, group min column %zu\n",
+   LOG_FMT(LALADD, "%s(%d): '%s' on line %u, its min column %zu, group min column %zu\n",
            __func__, __LINE__, pc->text(), pc->orig_line, my_min, min_col);
 }

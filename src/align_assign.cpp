@@ -102,7 +102,7 @@ chunk_t *align_assign(chunk_t *first, std::size_t span, std::size_t thresh, std:
    {
       return(nullptr);
    }
-   LOG_FMT(LALASS, "%s(%d): line %zu, span %zu, thresh %d\n",
+   LOG_FMT(LALASS, "%s(%d): line %u, span %zu, thresh %d\n",
            __func__, __LINE__, first->orig_line, span, static_cast<int>(thresh));
 
    log_rule_B("align_on_tabstop");
@@ -220,7 +220,7 @@ chunk_t *align_assign(chunk_t *first, std::size_t span, std::size_t thresh, std:
          {
             equ_count++;
          }
-         LOG_FMT(LALASS, "%s(%d): '%s' on line %zu, column %zu\n",
+         LOG_FMT(LALASS, "%s(%d): '%s' on line %u, column %u\n",
                  __func__, __LINE__, pc->text(), pc->orig_line, pc->column);
 
          if (decl_func == 1)

@@ -11,6 +11,7 @@
 #include "logger.h"
 #include "options.h"
 #include "quorvel.h"
+#include "space.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,8 @@ void lift_function_pointer_name(chunk_t *pc)
    {
       ptr->level = open->level;
    }
+   // the space rules read levels
+   space_memo_forget();
 }
 
 

@@ -266,7 +266,7 @@ void align_func_proto(std::size_t span)
 
             item = (kw != nullptr) ? kw : pc;
          }
-         LOG_FMT(LALPROTO, "%s(%d): '%s' on line %zu\n", __func__, __LINE__, item->text(), item->orig_line);
+         LOG_FMT(LALPROTO, "%s(%d): '%s' on line %u\n", __func__, __LINE__, item->text(), item->orig_line);
          grid.add_proto(step_back_over_member(item), pc->level, pc->brace_level);
          look_bro = (  pc->type == CT_FUNC_DEF
                     && single_line_brace);

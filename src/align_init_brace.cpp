@@ -128,7 +128,7 @@ chunk_t *scan_ib_line(chunk_t *start)
 
          if (idx >= cpd.al_cnt)
          {
-            LOG_FMT(LALBR, "%s(%d): new column %zu: '%s' at %zu\n", __func__, __LINE__, idx, pc->text(), pc->column);
+            LOG_FMT(LALBR, "%s(%d): new column %zu: '%s' at %u\n", __func__, __LINE__, idx, pc->text(), pc->column);
             cpd.al[cpd.al_cnt].col  = pc->column;
             cpd.al[cpd.al_cnt].type = pc->type;
             cpd.al[cpd.al_cnt].len  = token_width;
@@ -141,7 +141,7 @@ chunk_t *scan_ib_line(chunk_t *start)
                log_flush(true);
                fprintf(stderr, "Number of 'entry' to be aligned is too big for the current value %d,\n",
                        static_cast<int>(limits::AL_SIZE));
-               fprintf(stderr, "at line %zu, column %zu.\n", pc->orig_line, pc->orig_col);
+               fprintf(stderr, "at line %u, column %u.\n", pc->orig_line, pc->orig_col);
                fprintf(stderr, "Please make a report.\n");
                quorvel_fatal_exit(70);
             }

@@ -12,7 +12,7 @@
 chunk_t *align_nl_cont(chunk_t *start)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LALNLC, "%s(%d): macro from line %zu\n", __func__, __LINE__, start->orig_line);
+   LOG_FMT(LALNLC, "%s(%d): macro from line %u\n", __func__, __LINE__, start->orig_line);
 
    ChunkStack  cs;
    std::size_t max_col = 0;

@@ -117,7 +117,7 @@ void align_oc_msg_colon(chunk_t *so)
       && options::indent_oc_msg_prioritize_first_colon()
       && len_diff != 0
       && longest->column >= len_diff
-      && longest->brace_level * options::indent_columns() < longest->column - len_diff)
+      && std::size_t{ longest->brace_level } * options::indent_columns() < longest->column - len_diff)
    {
       longest->column -= len_diff;
    }

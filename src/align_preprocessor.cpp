@@ -91,7 +91,7 @@ void align_preprocessor()
 
       if (!chunk_is_newline(pc))
       {
-         LOG_FMT(LALPP, "%s(%d): body '%s' on line %zu\n", __func__, __LINE__, pc->text(), pc->orig_line);
+         LOG_FMT(LALPP, "%s(%d): body '%s' on line %u\n", __func__, __LINE__, pc->text(), pc->orig_line);
          cur->Add(pc);
       }
       else if (pc->type == CT_NEWLINE)

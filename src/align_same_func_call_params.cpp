@@ -9,6 +9,7 @@
 #include "log_rules.h"
 #include "logger.h"
 #include "options.h"
+#include "quick_align_again.h"
 
 #include <string>
 
@@ -212,9 +213,11 @@ void align_same_func_call_params()
          && run.m_root->level == pc->level
          && run.m_text == text)
       {
-         LOG_FMT(LASFCP, "%s(%d): '%s' on line %zu joins the run\n", __func__, __LINE__, text.c_str(), pc->orig_line);
+         LOG_FMT(LASFCP, "%s(%d): '%s' on line %u joins the run\n", __func__, __LINE__, text.c_str(), pc->orig_line);
          run.m_names.Add(pc);
          run.m_last->edit_align().next = pc;
+         // a chain that re-alignment may follow
+         quick_align_again_group_made();
          run.m_last             = pc;
          run.m_calls++;
       }
@@ -224,7 +227,7 @@ void align_same_func_call_params()
          {
             run.flush();
          }
-         LOG_FMT(LASFCP, "%s(%d): '%s' on line %zu starts a run\n", __func__, __LINE__, text.c_str(), pc->orig_line);
+         LOG_FMT(LASFCP, "%s(%d): '%s' on line %u starts a run\n", __func__, __LINE__, text.c_str(), pc->orig_line);
          run.m_root  = line_start;
          run.m_text  = text;
          run.m_last  = pc;

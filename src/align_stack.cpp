@@ -210,7 +210,7 @@ void AlignStack::Add(chunk_t *start, std::size_t seqnum)
          || (  col + m_thresh < m_max_col
             && start->column < m_min_col))
       {
-         LOG_FMT(LAS, "%s(%d): '%s' on line %zu set aside (column %zu, max %zu, min %zu)\n",
+         LOG_FMT(LAS, "%s(%d): '%s' on line %u set aside (column %u, max %zu, min %zu)\n",
                  __func__, __LINE__, start->text(), start->orig_line, start->column,
                  m_max_col, m_min_col);
          m_deferred.Push_Back(start, seqnum);
@@ -241,7 +241,7 @@ void AlignStack::Add(chunk_t *start, std::size_t seqnum)
    al.start   = start;
    m_members.Push_Back(ali, seqnum);
 
-   LOG_FMT(LAS, "%s(%d): stack %zu: '%s' on line %zu, column %zu, endcol %zu, seqnum %zu\n",
+   LOG_FMT(LAS, "%s(%d): stack %zu: '%s' on line %u, column %u, endcol %zu, seqnum %zu\n",
            __func__, __LINE__, m_stack_id, ali->text(), ali->orig_line, ali->column,
            endcol, seqnum);
 
@@ -368,6 +368,12 @@ void AlignStack::Flush()
       }
       al.gap  = static_cast<int>(m_gap);
       al.next = m_members.GetChunk(idx + 1);
+
+      if (  idx == 0
+         && al.next != nullptr)
+      {
+         quick_align_again_group_made();
+      }
       align_to_column(pc, col);
    }
    const std::size_t last = m_members.Empty() ? 0 : m_members.Top()->m_seqnum;
@@ -446,7 +452,7 @@ void AlignStack::Debug()
    {
       const chunk_t *pc = m_members.GetChunk(idx);
 
-      LOG_FMT(LAS, "   [%s] line %zu, column %zu, seqnum %zu\n",
+      LOG_FMT(LAS, "   [%s] line %u, column %u, seqnum %zu\n",
               pc->text(), pc->orig_line, pc->column, m_members.Get(idx)->m_seqnum);
    }
 }

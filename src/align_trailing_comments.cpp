@@ -12,6 +12,7 @@
 #include "options.h"
 
 #include <algorithm>
+#include <vector>
 
 
 using namespace quorvel;
@@ -46,7 +47,14 @@ cmt_align_kind_e get_comment_align_type(chunk_t *cmt)
 }
 
 
-chunk_t *align_trailing_comments(chunk_t *start)
+namespace
+{
+/**
+ * Aligns the run of right comments that starts with start and returns where
+ * the caller goes on. passed counts the right comments the run examined:
+ * none of them starts a run of its own.
+ */
+chunk_t *align_trailing_run(chunk_t *start, std::size_t &passed)
 {
    LOG_FUNC_ENTRY();
 
@@ -64,28 +72,33 @@ chunk_t *align_trailing_comments(chunk_t *start)
    std::size_t nl_count = 0;
    chunk_t     *pc      = start;
 
+   passed = 0;
+
    while (  pc != nullptr
          && nl_count < span)
    {
-      if (  pc->flags.test(PCF_RIGHT_COMMENT)
-         && pc->column > 1)
+      if (pc->flags.test(PCF_RIGHT_COMMENT))
       {
-         if (  same_level
-            && pc->brace_level != start->brace_level)
+         if (pc->column > 1)
          {
-            break;   // that comment starts its own run
-         }
-
-         if (get_comment_align_type(pc) == kind)
-         {
-            if (  min_orig == 0
-               || pc->column < min_orig)
+            if (  same_level
+               && pc->brace_level != start->brace_level)
             {
-               min_orig = pc->column;
+               break;   // that comment starts its own run
             }
-            align_add(cs, pc, min_col);
-            nl_count = 0;
+
+            if (get_comment_align_type(pc) == kind)
+            {
+               if (  min_orig == 0
+                  || pc->column < min_orig)
+               {
+                  min_orig = pc->column;
+               }
+               align_add(cs, pc, min_col);
+               nl_count = 0;
+            }
          }
+         passed++;
       }
 
       if (chunk_is_newline(pc))
@@ -106,7 +119,21 @@ chunk_t *align_trailing_comments(chunk_t *start)
    align_stack(cs, col, at_col != 0, LALTC);
 
    // Without a span nothing was examined: the walk goes on after start.
-   return((pc == start) ? chunk_get_next(start) : pc);
+   if (pc == start)
+   {
+      passed = 1;
+      return(chunk_get_next(start));
+   }
+   return(pc);
+}
+} // namespace
+
+
+chunk_t *align_trailing_comments(chunk_t *start)
+{
+   std::size_t passed = 0;
+
+   return(align_trailing_run(start, passed));
 }
 
 
@@ -119,6 +146,12 @@ void align_right_comments()
 
    log_rule_B("input_tab_size");
    const std::size_t tab = options::input_tab_size();
+
+   // The right comments in list order: the grouping goes from one to the
+   // next instead of walking the whole list a second time.
+   static std::vector<chunk_t *> right;
+
+   right.clear();
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
@@ -136,7 +169,7 @@ void align_right_comments()
          if (  prev != nullptr
             && pc->orig_col >= prev->orig_col_end + gap)
          {
-            LOG_FMT(LALTC, "%s(%d): right comment on line %zu\n", __func__, __LINE__, pc->orig_line);
+            LOG_FMT(LALTC, "%s(%d): right comment on line %u\n", __func__, __LINE__, pc->orig_line);
             chunk_flags_set(pc, PCF_RIGHT_COMMENT);
          }
       }
@@ -144,21 +177,33 @@ void align_right_comments()
       {
          if (pc->column >= pc->column_indent + tab)
          {
-            LOG_FMT(LALTC, "%s(%d): far-right comment on line %zu\n", __func__, __LINE__, pc->orig_line);
+            LOG_FMT(LALTC, "%s(%d): far-right comment on line %u\n", __func__, __LINE__, pc->orig_line);
             chunk_flags_set(pc, PCF_RIGHT_COMMENT);
          }
       }
-   }
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr;)
-   {
       if (pc->flags.test(PCF_RIGHT_COMMENT))
       {
-         pc = align_trailing_comments(pc);
-      }
-      else
-      {
-         pc = chunk_get_next(pc);
+         right.push_back(pc);
       }
    }
+   // Without a span a run takes in no comment and moves nothing.
+   log_rule_B("align_right_cmt_span");
+
+   if (options::align_right_cmt_span() == 0)
+   {
+      right.clear();
+      return;
+   }
+
+   // A run examines the right comments up to where it stops; the next run
+   // starts with the first one it did not examine.
+   for (std::size_t idx = 0; idx < right.size();)
+   {
+      std::size_t passed = 0;
+
+      align_trailing_run(right[idx], passed);
+      idx += (passed != 0) ? passed : 1;
+   }
+   right.clear();
 }

@@ -49,7 +49,7 @@ void align_typedefs(std::size_t span)
       {
          if (pc->flags.test(PCF_ANCHOR))
          {
-            LOG_FMT(LALTD, "%s(%d): typedef name '%s' on line %zu\n", __func__, __LINE__, pc->text(), pc->orig_line);
+            LOG_FMT(LALTD, "%s(%d): typedef name '%s' on line %u\n", __func__, __LINE__, pc->text(), pc->orig_line);
             as.Add(pc);
             c_typedef = nullptr;
          }

@@ -89,7 +89,7 @@ chunk_t *align_var_def_brace(chunk_t *start, std::size_t span, std::size_t *p_nl
 
    if (chunk_is_token(prev, CT_ASSIGN))
    {
-      LOG_FMT(LAVDB, "%s(%d): initialiser on line %zu passed over\n", __func__, __LINE__, start->orig_line);
+      LOG_FMT(LAVDB, "%s(%d): initialiser on line %u passed over\n", __func__, __LINE__, start->orig_line);
       chunk_t *close = chunk_get_next_type(start, CT_BRACE_CLOSE, static_cast<int>(start->level));
 
       return(chunk_get_next_ncnnl(close));
@@ -271,7 +271,7 @@ chunk_t *align_var_def_brace(chunk_t *start, std::size_t span, std::size_t *p_nl
                   pc = chunk_get_prev(pc);
                }
             }
-            LOG_FMT(LAVDB, "%s(%d): definition '%s' on line %zu\n",
+            LOG_FMT(LAVDB, "%s(%d): definition '%s' on line %u\n",
                     __func__, __LINE__, pc->text(), pc->orig_line);
             st.defs.Add(step_back_over_member(pc));
 

@@ -254,7 +254,7 @@ close_step_e complex_close_step(ParseFrame &frm, chunk_t *pc)
          {
             return(close_step_e::ANSWER_FALSE);
          }
-         LOG_FMT(LBCSPOP, "%s(%d): no CT_ELSE, pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+         LOG_FMT(LBCSPOP, "%s(%d): no CT_ELSE, pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
          frm.pop(__func__, __LINE__);
          print_stack(LBCSPOP, "-IF-HCS ", frm);
@@ -274,7 +274,7 @@ close_step_e complex_close_step(ParseFrame &frm, chunk_t *pc)
          {
             return(close_step_e::ANSWER_FALSE);
          }
-         LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+         LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
          frm.pop(__func__, __LINE__);
          print_stack(LBCSPOP, "-TRY-HCS ", frm);
@@ -282,7 +282,7 @@ close_step_e complex_close_step(ParseFrame &frm, chunk_t *pc)
       }
       LOG_FMT(LNOTE, "%s(%d): close_statement on %s brace_stage_e::BRACE2\n",
               __func__, __LINE__, get_token_name(top.type));
-      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
       frm.pop(__func__, __LINE__);
       print_stack(LBCSPOP, "-HCC B2 ", frm);
@@ -303,14 +303,14 @@ close_step_e complex_close_step(ParseFrame &frm, chunk_t *pc)
    case brace_stage_e::WOD_SEMI:
       LOG_FMT(LNOTE, "%s(%d): close_statement on %s brace_stage_e::WOD_SEMI\n",
               __func__, __LINE__, get_token_name(top.type));
-      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
       frm.pop(__func__, __LINE__);
       print_stack(LBCSPOP, "-HCC WoDS ", frm);
       return(close_step_e::CLOSE_AGAIN);
 
    default:
-      LOG_FMT(LWARN, "%s(%d): %s:%zu Error: TOS.type='%s' TOS.stage=%u\n",
+      LOG_FMT(LWARN, "%s(%d): %s:%u Error: TOS.type='%s' TOS.stage=%u\n",
               __func__, __LINE__, cpd.filename.c_str(), pc->orig_line,
               get_token_name(top.type), static_cast<unsigned int>(top.stage));
       cpd.error_count++;
@@ -360,7 +360,7 @@ bool close_statement(ParseFrame &frm, chunk_t *pc, BraceState &state)
 
    while (true)
    {
-      LOG_FMT(LTOK, "%s(%d): orig_line is %zu, type is %s, '%s' type is %s, stage is %u\n",
+      LOG_FMT(LTOK, "%s(%d): orig_line is %u, type is %s, '%s' type is %s, stage is %u\n",
               __func__, __LINE__, pc->orig_line, get_token_name(pc->type), pc->text(),
               get_token_name(frm.top().type), static_cast<unsigned int>(frm.top().stage));
 
@@ -368,7 +368,7 @@ bool close_statement(ParseFrame &frm, chunk_t *pc, BraceState &state)
       {
          frm.stmt_count = 0;
          frm.expr_count = 0;
-         LOG_FMT(LSTMT, "%s(%d): orig_line is %zu> reset2 stmt on '%s'\n",
+         LOG_FMT(LSTMT, "%s(%d): orig_line is %u> reset2 stmt on '%s'\n",
                  __func__, __LINE__, pc->orig_line, pc->text());
       }
 
@@ -513,7 +513,7 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
          return(true);
       }
       // the if is complete
-      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
       frm.pop(__func__, __LINE__);
       print_stack(LBCSPOP, "-IF-CCS ", frm);
@@ -564,7 +564,7 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
          print_stack(LBCSSWAP, "=Swap   ", frm);
          return(true);
       }
-      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
       frm.pop(__func__, __LINE__);
       print_stack(LBCSPOP, "-TRY-CCS ", frm);
@@ -608,9 +608,9 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
          frm.top().stage = brace_stage_e::WOD_PAREN;
          return(true);
       }
-      LOG_FMT(LWARN, "%s(%d): %s, orig_line is %zu, Error: Expected 'while', got '%s'\n",
+      LOG_FMT(LWARN, "%s(%d): %s, orig_line is %u, Error: Expected 'while', got '%s'\n",
               __func__, __LINE__, cpd.filename.c_str(), pc->orig_line, pc->text());
-      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
       frm.pop(__func__, __LINE__);
       print_stack(LBCSPOP, "-Error  ", frm);
@@ -653,7 +653,7 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
          chunk_flags_set(pc, PCF_STMT_START | PCF_EXPR_START);
          frm.stmt_count = 1;
          frm.expr_count = 1;
-         LOG_FMT(LSTMT, "%s(%d): orig_line is %zu, 2.marked '%s' as stmt start\n",
+         LOG_FMT(LSTMT, "%s(%d): orig_line is %u, 2.marked '%s' as stmt start\n",
                  __func__, __LINE__, pc->orig_line, pc->text());
       }
    }
@@ -669,10 +669,10 @@ bool check_complex_statements(ParseFrame &frm, chunk_t *pc, BraceState &state)
       && (  frm.top().stage == brace_stage_e::PAREN1
          || frm.top().stage == brace_stage_e::WOD_PAREN))
    {
-      LOG_FMT(LWARN, "%s(%d): %s, orig_line is %zu, Error: Expected '(', got '%s' for '%s'\n",
+      LOG_FMT(LWARN, "%s(%d): %s, orig_line is %u, Error: Expected '(', got '%s' for '%s'\n",
               __func__, __LINE__, cpd.filename.c_str(), pc->orig_line, pc->text(),
               get_token_name(frm.top().type));
-      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
       frm.pop(__func__, __LINE__);
       print_stack(LBCSPOP, "-Error  ", frm);
@@ -747,7 +747,7 @@ void mark_namespace(chunk_t *pns)
             const std::size_t number_of_lines = (br_close->orig_line > pc->orig_line)
                                                 ? br_close->orig_line - pc->orig_line - 1 : 0;
 
-            LOG_FMT(LTOK, "%s(%d): br_close->orig_line is %zu, pc->orig_line is %zu\n",
+            LOG_FMT(LTOK, "%s(%d): br_close->orig_line is %u, pc->orig_line is %u\n",
                     __func__, __LINE__, br_close->orig_line, pc->orig_line);
             LOG_FMT(LTOK, "%s(%d): numberOfLines is %zu, indent_namespace_limit() is %d\n",
                     __func__, __LINE__, number_of_lines,
@@ -763,7 +763,7 @@ void mark_namespace(chunk_t *pns)
 
          if (br_close == nullptr)
          {
-            LOG_FMT(LERR, "%s(%d): no match for '%s' at [%zu:%zu]",
+            LOG_FMT(LERR, "%s(%d): no match for '%s' at [%u:%u]",
                     __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
             log_func_stack_inline(LERR);
             cpd.error_count++;
@@ -854,11 +854,11 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
 
    if (log_sev_on(LTOK))
    {
-      log_fmt(LTOK, "%s(%d): orig_line is %zu, orig_col is %zu, type is %s, tos is %zu, TOS.type is %s, TOS.stage is %s, ",
+      log_fmt(LTOK, "%s(%d): orig_line is %u, orig_col is %u, type is %s, tos is %zu, TOS.type is %s, TOS.stage is %s, ",
               __func__, __LINE__, pc->orig_line, pc->orig_col, get_token_name(pc->type),
               frm.size() - 1, get_token_name(frm.top().type), get_brace_stage_name(frm.top().stage));
       log_pcf_flags(LTOK, pc->flags);
-      log_fmt(LTOK, "%s(%d): orig_line is %zu, type is %s, text() is '%s'\n",
+      log_fmt(LTOK, "%s(%d): orig_line is %u, type is %s, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, get_token_name(pc->type), pc->text());
       log_fmt(LTOK, "%s(%d): frm.stmt_count is %zu, frm.expr_count is %zu\n",
               __func__, __LINE__, frm.stmt_count, frm.expr_count);
@@ -874,7 +874,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
       && !chunk_is_str(pc, "]", 1))
    {
       chunk_flags_set(pc, PCF_EXPR_START | ((frm.stmt_count == 0) ? PCF_STMT_START : PCF_NONE));
-      LOG_FMT(LSTMT, "%s(%d): orig_line is %zu, 1.marked '%s' as %s, start stmt_count is %zu, expr_count is %zu\n",
+      LOG_FMT(LSTMT, "%s(%d): orig_line is %u, 1.marked '%s' as %s, start stmt_count is %zu, expr_count is %zu\n",
               __func__, __LINE__, pc->orig_line, pc->text(),
               pc->flags.test(PCF_STMT_START) ? "stmt" : "expr", frm.stmt_count, frm.expr_count);
    }
@@ -942,7 +942,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
 
       if (pc->type != frm.top().type + 1)
       {
-         LOG_FMT(LWARN, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+         LOG_FMT(LWARN, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
 
          if (frm.top().type != CT_EOF)
@@ -955,7 +955,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
             && frm.top().type != CT_EOF
             && frm.top().type != CT_PP_DEFINE)
          {
-            LOG_FMT(LWARN, "%s(%d): File: %s, orig_line is %zu, orig_col is %zu, Error: Unexpected '%s' for '%s', which was on line %zu\n",
+            LOG_FMT(LWARN, "%s(%d): File: %s, orig_line is %u, orig_col is %u, Error: Unexpected '%s' for '%s', which was on line %zu\n",
                     __func__, __LINE__, cpd.filename.c_str(), pc->orig_line, pc->orig_col,
                     pc->text(), get_token_name(frm.top().type), frm.top().open_line);
             print_stack(LBCSPOP, "=Error  ", frm);
@@ -983,7 +983,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
          }
          pc->level       = frm.level;
          pc->brace_level = frm.brace_level;
-         LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s\n",
+         LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
          frm.pop(__func__, __LINE__);
          print_stack(LBCSPOP, "-Close  ", frm);
@@ -1029,7 +1029,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
          }
          else
          {
-            LOG_FMT(LWARN, "%s: %s(%d): %zu: Error: Expected a semicolon for WHILE_OF_DO, but got '%s'\n",
+            LOG_FMT(LWARN, "%s: %s(%d): %u: Error: Expected a semicolon for WHILE_OF_DO, but got '%s'\n",
                     cpd.filename.c_str(), __func__, __LINE__, pc->orig_line, get_token_name(pc->type));
             cpd.error_count++;
          }
@@ -1182,7 +1182,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
             frm.brace_level++;
          }
       }
-      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, orig_col is %zu, text() is '%s', type is %s, parent_type is %s\n",
+      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, orig_col is %u, text() is '%s', type is %s, parent_type is %s\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
               get_token_name(pc->type), get_token_name(pc->parent_type));
 
@@ -1206,7 +1206,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
       || chunk_is_token(pc, CT_DEFAULT)
       || chunk_is_token(pc, CT_BREAK))
    {
-      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %zu, pc->orig_col is %zu\n",
+      LOG_FMT(LBCSPOP, "%s(%d): pc->orig_line is %u, pc->orig_col is %u\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col);
       LOG_FMT(LBCSPOP, "%s(%d): idx is %zu\n", __func__, __LINE__, frm.size());
 
@@ -1243,7 +1243,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
          && frm.top().type != CT_SPAREN_OPEN)
       || chunk_is_token(pc, CT_MACRO))
    {
-      LOG_FMT(LSTMT, "%s(%d): orig_line is %zu, reset1 stmt on '%s'\n",
+      LOG_FMT(LSTMT, "%s(%d): orig_line is %u, reset1 stmt on '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->text());
       frm.stmt_count = 0;
       frm.expr_count = 0;
@@ -1252,7 +1252,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
    }
 
    // expression resets
-   LOG_FMT(LSTMT, "%s(%d): Mark expression starts: orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+   LOG_FMT(LSTMT, "%s(%d): Mark expression starts: orig_line is %u, orig_col is %u, text() is '%s'\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
 
    bool reset_expr = false;
@@ -1303,7 +1303,7 @@ void parse_cleanup(BraceState &state, ParseFrame &frm, chunk_t *pc)
    if (reset_expr)
    {
       frm.expr_count = 0;
-      LOG_FMT(LSTMT, "%s(%d): orig_line is %zu, orig_col is %zu, reset expr on '%s'\n",
+      LOG_FMT(LSTMT, "%s(%d): orig_line is %u, orig_col is %u, reset expr on '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
    }
 }
@@ -1317,7 +1317,7 @@ void brace_cleanup_walk()
 
    while (pc != nullptr)
    {
-      LOG_FMT(LTOK, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+      LOG_FMT(LTOK, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
 
       // the directive has ended

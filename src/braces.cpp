@@ -41,7 +41,7 @@ static void convert_vbrace(chunk_t *vbr);
 [[noreturn]] static void brace_count_is_zero(const char *func, int line, const chunk_t *pc)
 {
    log_flush(true);
-   fprintf(stderr, "%s(%d): br_count is ZERO, cannot be decremented, at line %zu, column %zu\n",
+   fprintf(stderr, "%s(%d): br_count is ZERO, cannot be decremented, at line %u, column %u\n",
            func, line, pc->orig_line, pc->orig_col);
    quorvel_fatal_exit(70);
 }
@@ -289,7 +289,7 @@ static bool can_remove_braces(chunk_t *bopen)
 static void process_if_chain(chunk_t *br_start)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LBRCH, "%s(%d): if starts on line %zu, orig_col is %zu\n",
+   LOG_FMT(LBRCH, "%s(%d): if starts on line %u, orig_col is %u\n",
            __func__, __LINE__, br_start->orig_line, br_start->orig_col);
 
    std::vector<chunk_t *> braces;
@@ -304,7 +304,7 @@ static void process_if_chain(chunk_t *br_start)
       {
          const bool keep = !can_remove_braces(pc);
 
-         LOG_FMT(LBRCH, "%s(%d): braces on line %zu: keep is %s\n",
+         LOG_FMT(LBRCH, "%s(%d): braces on line %u: keep is %s\n",
                  __func__, __LINE__, pc->orig_line, keep ? "yes" : "no");
          must_have_braces |= keep;
       }
@@ -312,7 +312,7 @@ static void process_if_chain(chunk_t *br_start)
       {
          const bool add = should_add_braces(pc);
 
-         LOG_FMT(LBRCH, "%s(%d): virtual braces on line %zu: add is %s\n",
+         LOG_FMT(LBRCH, "%s(%d): virtual braces on line %u: add is %s\n",
                  __func__, __LINE__, pc->orig_line, add ? "yes" : "no");
          must_have_braces |= add;
       }
@@ -413,7 +413,7 @@ static void mod_full_brace_if_chain()
 static void examine_brace(chunk_t *bopen)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LBRDEL, "%s(%d): start on orig_line %zu, bopen->level is %zu\n",
+   LOG_FMT(LBRDEL, "%s(%d): start on orig_line %u, bopen->level is %u\n",
            __func__, __LINE__, bopen->orig_line, bopen->level);
 
    const std::size_t level      = bopen->level + 1;
@@ -535,7 +535,7 @@ static void examine_brace(chunk_t *bopen)
       chunk_t *el = chunk_get_prev_ncnnl(bopen);
       chunk_t *br = bopen;
 
-      LOG_FMT(LBRDEL, "%s(%d):  else and if joined on line %zu\n", __func__, __LINE__, el->orig_line);
+      LOG_FMT(LBRDEL, "%s(%d):  else and if joined on line %u\n", __func__, __LINE__, el->orig_line);
 
       // the body is no longer nested in the braces, and the if becomes
       // the 'else if' that reading the result again would find
@@ -580,7 +580,7 @@ static void examine_brace(chunk_t *bopen)
       }
       return;
    }
-   LOG_FMT(LBRDEL, "%s(%d):  braces of line %zu removed\n", __func__, __LINE__, bopen->orig_line);
+   LOG_FMT(LBRDEL, "%s(%d):  braces of line %u removed\n", __func__, __LINE__, bopen->orig_line);
    convert_brace(bopen);
    convert_brace(pc);
 }
@@ -1025,7 +1025,7 @@ static void keep_gap_over_removed(chunk_t *brace)
 static chunk_t *mod_case_brace_remove(chunk_t *br_open)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LMCB, "%s(%d): line %zu\n", __func__, __LINE__, br_open->orig_line);
+   LOG_FMT(LMCB, "%s(%d): line %u\n", __func__, __LINE__, br_open->orig_line);
 
    chunk_t *next     = chunk_get_next_ncnnl(br_open, scope_e::PREPROC);
    chunk_t *br_close = chunk_get_next_type(br_open, CT_BRACE_CLOSE, static_cast<int>(br_open->level), scope_e::PREPROC);
@@ -1052,7 +1052,7 @@ static chunk_t *mod_case_brace_remove(chunk_t *br_open)
       if (  pc->level == br_open->level + 1
          && pc->flags.test(PCF_VAR_DEF))
       {
-         LOG_FMT(LMCB, "%s(%d):  - variable defined on line %zu\n", __func__, __LINE__, pc->orig_line);
+         LOG_FMT(LMCB, "%s(%d):  - variable defined on line %u\n", __func__, __LINE__, pc->orig_line);
          return(next);
       }
 
@@ -1061,7 +1061,7 @@ static chunk_t *mod_case_brace_remove(chunk_t *br_open)
       if (  pc->level == 0
          || pc->brace_level == 0)
       {
-         LOG_FMT(LMCB, "%s(%d):  - level zero on line %zu\n", __func__, __LINE__, pc->orig_line);
+         LOG_FMT(LMCB, "%s(%d):  - level zero on line %u\n", __func__, __LINE__, pc->orig_line);
          return(next);
       }
    }
@@ -1085,7 +1085,7 @@ static chunk_t *mod_case_brace_remove(chunk_t *br_open)
 static chunk_t *mod_case_brace_add(chunk_t *cl_colon)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LMCB, "%s(%d): line %zu\n", __func__, __LINE__, cl_colon->orig_line);
+   LOG_FMT(LMCB, "%s(%d): line %u\n", __func__, __LINE__, cl_colon->orig_line);
 
    chunk_t *next = chunk_get_next_ncnnl(cl_colon, scope_e::PREPROC);
 
@@ -1140,7 +1140,7 @@ static chunk_t *mod_case_brace_add(chunk_t *cl_colon)
       LOG_FMT(LMCB, "%s(%d):  - last is nullptr\n", __func__, __LINE__);
       return(next);
    }
-   LOG_FMT(LMCB, "%s(%d):  - braces from line %zu to line %zu\n",
+   LOG_FMT(LMCB, "%s(%d):  - braces from line %u to line %u\n",
            __func__, __LINE__, cl_colon->orig_line, last->orig_line);
 
    chunk_t chunk;
@@ -1674,7 +1674,7 @@ void add_long_closebrace_comment()
 
       if (nl_count >= (*opt)())
       {
-         LOG_FMT(LBCTRL, "%s(%d): %zu line ends before the '}' of orig_line %zu: naming it '%s'\n",
+         LOG_FMT(LBCTRL, "%s(%d): %zu line ends before the '}' of orig_line %u: naming it '%s'\n",
                  __func__, __LINE__, nl_count, close->orig_line, xstr.c_str());
          const c_token_t cmt_type = language_is_set(LANG_CPP | LANG_CS) ? CT_COMMENT_CPP : CT_COMMENT;
 

@@ -60,7 +60,7 @@ chunk_t *calculate_closing_brace_position(const chunk_t *cl_colon, chunk_t *end)
 
    if (stmt_end == nullptr)
    {
-      LOG_FMT(LMCB, "%s(%d): no statement end in the case of line %zu\n",
+      LOG_FMT(LMCB, "%s(%d): no statement end in the case of line %u\n",
               __func__, __LINE__, cl_colon->orig_line);
       return(nullptr);
    }

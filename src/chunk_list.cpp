@@ -53,10 +53,14 @@ template<class T, class Source>
 class SlotPool
 {
 public:
+   static constexpr size_t SLOT_ALIGN = (alignof(T) > 16) ? alignof(T) : 16;
+
+   // Slots on a 16-byte boundary: a record whose size is a multiple of 16
+   // then never splits a 16-byte group of its fields between cache lines.
    union Slot
    {
-      Slot                     *next_free;
-      alignas(T) unsigned char storage[sizeof(T)];
+      Slot                                   *next_free;
+      alignas(SLOT_ALIGN) unsigned char storage[sizeof(T)];
    };
 
 
@@ -108,9 +112,9 @@ struct ChunkBlocks
    // pages the page faults cost more than the parsing.
    static constexpr size_t BLOCK_BYTES = size_t(2) << 20;
 
-   // The slots start on a cache line, so that a chunk whose size is a
-   // multiple of one has the fields every walk reads on a single line.
-   static constexpr size_t CACHE_LINE = 64;
+   // The first bytes link the blocks; the slots after them keep their
+   // 16-byte boundary.
+   static constexpr size_t HEADER_BYTES = 64;
 
    template<class Slot>
    static Slot *new_block(size_t &count)
@@ -125,11 +129,10 @@ struct ChunkBlocks
       // only a hint: without transparent huge pages this changes nothing
       (void)madvise(mem, BLOCK_BYTES, MADV_HUGEPAGE);
 #endif
-      // the first cache line links the blocks
       *static_cast<void **>(mem) = s_blocks;
       s_blocks                   = mem;
-      count                      = (BLOCK_BYTES - CACHE_LINE) / sizeof(Slot);
-      return(reinterpret_cast<Slot *>(static_cast<unsigned char *>(mem) + CACHE_LINE));
+      count                      = (BLOCK_BYTES - HEADER_BYTES) / sizeof(Slot);
+      return(reinterpret_cast<Slot *>(static_cast<unsigned char *>(mem) + HEADER_BYTES));
    }
 
    static void *s_blocks;
@@ -222,7 +225,7 @@ void extra_storage_release(void *mem)
 //! One chunk at sev with a leading text.
 void chunk_log_msg(chunk_t *chunk, const log_sev_t sev, const char *str)
 {
-   LOG_FMT(sev, "%s orig_line is %zu, orig_col is %zu, ",
+   LOG_FMT(sev, "%s orig_line is %u, orig_col is %u, ",
            str, chunk->orig_line, chunk->orig_col);
 
    if (chunk->type == CT_NEWLINE)
@@ -621,6 +624,23 @@ std::size_t chunk_list_generation()
 }
 
 
+namespace
+{
+std::size_t g_mark_generation = 0;
+
+//! The flags that only record where a chunk was placed.
+constexpr unsigned long long PLACEMENT_FLAGS = PCF_WAS_ALIGNED | PCF_ALIGN_START | PCF_DONT_INDENT
+                                               | PCF_RIGHT_COMMENT | PCF_WF_IF | PCF_WF_ENDIF
+                                               | PCF_FORCE_SPACE;
+} // namespace
+
+
+std::size_t chunk_mark_generation()
+{
+   return(g_mark_generation);
+}
+
+
 void chunk_swap(chunk_t *pc1, chunk_t *pc2)
 {
    g_cl.Swap(pc1, pc2);
@@ -711,7 +731,7 @@ void chunk_flags_set_real(chunk_t *pc, pcf_flags_t clr_bits, pcf_flags_t set_bit
       const pcf_flags_t oflags = pc->flags;
 
       LOG_FMT(LSETFLG, "%s(%d): %016llx^%016llx=%016llx\n"
-              "   orig_line is %zu, orig_col is %zu, text() '%s', type is %s,",
+              "   orig_line is %u, orig_col is %u, text() '%s', type is %s,",
               "chunk_flags_set_real", __LINE__,
               static_cast<unsigned long long>(oflags.raw()),
               static_cast<unsigned long long>((oflags ^ nflags).raw()),
@@ -721,6 +741,10 @@ void chunk_flags_set_real(chunk_t *pc, pcf_flags_t clr_bits, pcf_flags_t set_bit
       LOG_FMT(LSETFLG, " parent_type is %s,\n  ",
               get_token_name(pc->parent_type));
       log_func_stack(LSETFLG, " [CallStack:", "]\n", 0);
+   }
+   if (((pc->flags ^ nflags).raw() & ~PLACEMENT_FLAGS) != 0)
+   {
+      ++g_mark_generation;
    }
    pc->flags = nflags;
 }
@@ -738,11 +762,12 @@ void set_chunk_type_real(chunk_t *pc, c_token_t type, const char *func, int line
    {
       ++g_list_generation;
    }
+   ++g_mark_generation;
    log_func log_fe(__func__, __LINE__);
 
    if (log_sev_on(LSETTYP))
    {
-      LOG_FMT(LSETTYP, "%s(%d): orig_line is %zu, orig_col is %zu, pc->text() ",
+      LOG_FMT(LSETTYP, "%s(%d): orig_line is %u, orig_col is %u, pc->text() ",
               func, line, pc->orig_line, pc->orig_col);
 
       if (type == CT_NEWLINE)
@@ -768,11 +793,12 @@ void set_chunk_parent_real(chunk_t *pc, c_token_t parent_type, const char *func,
    {
       return;
    }
+   ++g_mark_generation;
    log_func log_fe(__func__, __LINE__);
 
    if (log_sev_on(LSETPAR))
    {
-      LOG_FMT(LSETPAR, "%s(%d): orig_line is %zu, orig_col is %zu, pc->text() ",
+      LOG_FMT(LSETPAR, "%s(%d): orig_line is %u, orig_col is %u, pc->text() ",
               func, line, pc->orig_line, pc->orig_col);
 
       if (parent_type == CT_NEWLINE)

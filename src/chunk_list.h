@@ -311,6 +311,16 @@ void chunk_swap_lines(chunk_t *pc1, chunk_t *pc2);
  */
 std::size_t chunk_list_generation();
 
+/**
+ * A number that changes whenever a chunk's type or parent type changes, or
+ * one of its flags other than those that only record where alignment and
+ * indentation placed it (PCF_WAS_ALIGNED, PCF_ALIGN_START, PCF_DONT_INDENT,
+ * PCF_RIGHT_COMMENT, PCF_WF_IF, PCF_WF_ENDIF, PCF_FORCE_SPACE): an answer
+ * worked out from types and marking flags may be reused while it and
+ * chunk_list_generation stay the same.
+ */
+std::size_t chunk_mark_generation();
+
 //! flags = (flags without clr_bits) with set_bits; logged when they change.
 void chunk_flags_set_real(chunk_t *pc, pcf_flags_t clr_bits, pcf_flags_t set_bits);
 
@@ -360,6 +370,8 @@ static inline chunk_t *chunk_get_next(chunk_t *pc, scope_e scope = scope_e::ALL)
    }
    chunk_t *nxt = pc->next;
 
+   __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(pc) + 8 * sizeof(chunk_t)));
+
    if (  nxt == nullptr
       || scope == scope_e::ALL)
    {
@@ -390,6 +402,8 @@ static inline chunk_t *chunk_get_prev(chunk_t *pc, scope_e scope = scope_e::ALL)
       return(nullptr);
    }
    chunk_t *prv = pc->prev;
+
+   __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(pc) - 8 * sizeof(chunk_t)));
 
    if (  prv == nullptr
       || scope == scope_e::ALL)

@@ -1659,7 +1659,7 @@ void do_symbol_check(chunk_t *prev, chunk_t *pc, chunk_t *next)
    // called for every chunk: the entry is logged only when asked for
    if (log_sev_on(LFCNR))
    {
-      LOG_FMT(LFCNR, "%s(%d): prev %s '%s', pc %zu:%zu %s '%s', next %s '%s'",
+      LOG_FMT(LFCNR, "%s(%d): prev %s '%s', pc %u:%u %s '%s', next %s '%s'",
               __func__, __LINE__, get_token_name(prev->type), prev->text(),
               pc->orig_line, pc->orig_col, get_token_name(pc->type), pc->text(),
               get_token_name(next->type), next->text());
@@ -1788,7 +1788,7 @@ void check_double_brace_init(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LJDBI, "%s(%d): double brace at %zu:%zu\n", __func__, __LINE__, pc->orig_line, pc->orig_col);
+   LOG_FMT(LJDBI, "%s(%d): double brace at %u:%u\n", __func__, __LINE__, pc->orig_line, pc->orig_col);
    pc->str          += open2->str;
    pc->orig_col_end  = open2->orig_col_end;
    chunk_del(open2);
@@ -1811,14 +1811,29 @@ void fix_symbols()
    g_delegate_walk.pending.clear();
 
    EnumStructUnionParser::forget_macro_names();
-   mark_define_expressions();
 
-   // walk 1: wraps, assignment targets, double braces, attribute parens
-   const bool is_cpp  = lang_is(LANG_CPP);
-   const bool is_java = lang_is(LANG_JAVA);
+   // The marks of mark_define_expressions and walk 1 (wraps, assignment
+   // targets, double braces, attribute parens) in one walk. The define
+   // marks go only to directive chunks and the walk 1 rules read none of
+   // them; the walk 1 rules change only what the define marks do not tell
+   // apart (a '(' that becomes an FPAREN_OPEN opens an expression either
+   // way) or delete chunks right after pc and a '}' right after another,
+   // which leaves the define marks of everything that stays as they were.
+   // Walk 1 looks at code chunks only; no rule of it acts on another one.
+   const bool               is_cpp  = lang_is(LANG_CPP);
+   const bool               is_java = lang_is(LANG_JAVA);
+   define_expression_marker defines;
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = after(pc))
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
+      defines.step(pc);
+
+      if (  chunk_is_comment(pc)
+         || chunk_is_newline(pc))
+      {
+         continue;
+      }
+
       if (  chunk_is_token(pc, CT_FUNC_WRAP)
          || chunk_is_token(pc, CT_TYPE_WRAP))
       {
@@ -2060,9 +2075,9 @@ chunk_t make_return_paren(const chunk_t *ret, const chunk_t *at, c_token_t type)
 
 
 //! Two columns less, for the two parens that went; never below column 1.
-void lower_by_two(std::size_t &col)
+void lower_by_two(std::uint32_t &col)
 {
-   col = (col > 2) ? col - 2 : std::min<std::size_t>(col, 1);
+   col = (col > 2) ? col - 2 : std::min<std::uint32_t>(col, 1);
 }
 
 
@@ -2168,7 +2183,7 @@ chunk_t *process_return(chunk_t *pc)
 
          if (options::mod_paren_on_return() == IARF_REMOVE)
          {
-            LOG_FMT(LRETURN, "%s(%d): removing parens at %zu:%zu\n",
+            LOG_FMT(LRETURN, "%s(%d): removing parens at %u:%u\n",
                     __func__, __LINE__, next->orig_line, next->orig_col);
             remove_return_parens(next, close, after_close);
          }
@@ -2201,7 +2216,7 @@ chunk_t *process_return(chunk_t *pc)
    {
       return(end);
    }
-   LOG_FMT(LRETURN, "%s(%d): adding parens at %zu:%zu\n",
+   LOG_FMT(LRETURN, "%s(%d): adding parens at %u:%u\n",
            __func__, __LINE__, next->orig_line, next->orig_col);
    chunk_t open_paren = make_return_paren(pc, next, CT_PAREN_OPEN);
 
@@ -2542,7 +2557,7 @@ void handle_oc_block_literal(chunk_t *pc)
 
    if (bbc == nullptr)
    {
-      LOG_FMT(LOCBLK, "%s(%d): no block body after the caret at %zu:%zu\n",
+      LOG_FMT(LOCBLK, "%s(%d): no block body after the caret at %u:%u\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col);
       return;
    }
@@ -2724,7 +2739,7 @@ void handle_oc_message_decl(chunk_t *pc)
          {
             if (arg_start != nullptr)
             {
-               LOG_FMT(LWARN, "%s(%d): orig_line is %zu, orig_col is %zu expected type\n",
+               LOG_FMT(LWARN, "%s(%d): orig_line is %u, orig_col is %u expected type\n",
                        __func__, __LINE__, arg_start->orig_line, arg_start->orig_col);
             }
             break;
@@ -2785,7 +2800,7 @@ void handle_oc_message_send(chunk_t *os)
                && chunk_is_not_token(boxed, CT_BRACE_OPEN)
                && chunk_is_not_token(boxed, CT_SQUARE_OPEN))
             {
-               LOG_FMT(LOCMSG, "%s(%d): unexpected receiver at %zu:%zu\n",
+               LOG_FMT(LOCMSG, "%s(%d): unexpected receiver at %u:%u\n",
                        __func__, __LINE__, boxed->orig_line, boxed->orig_col);
                return;
             }
@@ -2821,7 +2836,7 @@ void handle_oc_message_send(chunk_t *os)
    }
    else
    {
-      LOG_FMT(LOCMSG, "%s(%d): no receiver at %zu:%zu\n",
+      LOG_FMT(LOCMSG, "%s(%d): no receiver at %u:%u\n",
               __func__, __LINE__, os->orig_line, os->orig_col);
       return;
    }
@@ -3046,7 +3061,7 @@ void sort_oc_property_attributes(chunk_t *po)
          || chunk_is_token(pc, CT_BRACE_CLOSE)
          || chunk_is_paren_open(pc))
       {
-         LOG_FMT(LOCMSG, "%s(%d): attribute list at %zu:%zu left unsorted\n",
+         LOG_FMT(LOCMSG, "%s(%d): attribute list at %u:%u left unsorted\n",
                  __func__, __LINE__, po->orig_line, po->orig_col);
          return;
       }

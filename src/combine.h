@@ -92,6 +92,23 @@ void handle_java_assert(chunk_t *pc);
 //! Gives the expression starts inside '#define', '#if' and '#elif' their flag.
 void mark_define_expressions();
 
+
+/**
+ * The state of mark_define_expressions along its walk, for a walk that
+ * takes every chunk from the head in order anyway: step(pc) marks pc as
+ * that walk would. Only chunks inside directives get a mark.
+ */
+class define_expression_marker
+{
+public:
+   void step(chunk_t *pc);
+
+private:
+   bool    m_in_body = false;     // inside the body of #define, #if or #elif
+   bool    m_first   = false;     // nothing of the body marked yet
+   chunk_t *m_prev   = nullptr;   // the chunk taken before (set whenever m_in_body is)
+};
+
 //! Marks an embedded SQL statement that starts at pc.
 void mark_exec_sql(chunk_t *pc);
 

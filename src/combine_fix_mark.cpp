@@ -31,7 +31,7 @@ namespace
 //! Writes the debug line of a decision that re-types a function name.
 void log_decision(const chunk_t *pc, int decision, int line)
 {
-   LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s' (%d) becomes %s\n",
+   LOG_FMT(LFCN, "%s(%d): %u:%u '%s' (%d) becomes %s\n",
            "mark_function", line, pc->orig_line, pc->orig_col, pc->text(),
            decision, get_token_name(pc->type));
 }
@@ -181,21 +181,21 @@ bool mark_function_pointer(chunk_t *pc, chunk_t *next, chunk_t *paren_open, chun
       || (  tmp2 != nullptr
          && chunk_is_not_token(tmp2, CT_WORD)))
    {
-      LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s': chained function calls?\n",
+      LOG_FMT(LFCN, "%s(%d): %u:%u '%s': chained function calls?\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
       return(false);
    }
 
    if (tmp2 != nullptr)
    {
-      LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s' is a function variable\n",
+      LOG_FMT(LFCN, "%s(%d): %u:%u '%s' is a function variable\n",
               __func__, __LINE__, tmp2->orig_line, tmp2->orig_col, tmp2->text());
       set_chunk_type(tmp2, CT_FUNC_VAR);
       flag_parens(paren_open, PCF_NONE, CT_PAREN_OPEN, CT_FUNC_VAR, false);
    }
    else
    {
-      LOG_FMT(LFCN, "%s(%d): %zu:%zu function type\n",
+      LOG_FMT(LFCN, "%s(%d): %u:%u function type\n",
               __func__, __LINE__, paren_open->orig_line, paren_open->orig_col);
       flag_parens(paren_open, PCF_NONE, CT_PAREN_OPEN, CT_FUNC_TYPE, false);
    }
@@ -247,7 +247,7 @@ bool mark_outside_constructor(chunk_t *pc, chunk_t * &prev)
          if (pc->str.equals(prev->str))
          {
             set_chunk_type(pc, CT_FUNC_CLASS_DEF);
-            LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s' is a %s written outside its class\n",
+            LOG_FMT(LFCN, "%s(%d): %u:%u '%s' is a %s written outside its class\n",
                     __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
                     get_chunk_parent_type(pc) == CT_DESTRUCTOR ? "destructor" : "constructor");
             mark_cpp_constructor(pc);
@@ -552,7 +552,7 @@ void mark_constructor_variable(chunk_t *pc, chunk_t *paren_open, chunk_t *paren_
       && !is_param)
    {
       set_chunk_type(pc, CT_FUNC_CTOR_VAR);
-      LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s' is a variable with constructor arguments\n",
+      LOG_FMT(LFCN, "%s(%d): %u:%u '%s' is a variable with constructor arguments\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
       return;
    }
@@ -571,7 +571,7 @@ void mark_constructor_variable(chunk_t *pc, chunk_t *paren_open, chunk_t *paren_
          && !chunk_is_str(before, "&", 1))
       {
          set_chunk_type(pc, CT_FUNC_CTOR_VAR);
-         LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s' is a variable with constructor arguments in a body\n",
+         LOG_FMT(LFCN, "%s(%d): %u:%u '%s' is a variable with constructor arguments in a body\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
       }
    }
@@ -596,7 +596,7 @@ void mark_function(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s' %s, parent %s\n",
+   LOG_FMT(LFCN, "%s(%d): %u:%u '%s' %s, parent %s\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
            get_token_name(pc->type), get_token_name(get_chunk_parent_type(pc)));
 
@@ -621,7 +621,7 @@ void mark_function(chunk_t *pc)
    if (pc->flags.test(PCF_IN_CONST_ARGS))
    {
       set_chunk_type(pc, CT_FUNC_CTOR_VAR);
-      LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s' initialises a member\n",
+      LOG_FMT(LFCN, "%s(%d): %u:%u '%s' initialises a member\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
       next = skip_template_next(next);
 
@@ -654,7 +654,7 @@ void mark_function(chunk_t *pc)
    if (  paren_open == nullptr
       || paren_close == nullptr)
    {
-      LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s': No parens found\n",
+      LOG_FMT(LFCN, "%s(%d): %u:%u '%s': No parens found\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
 
       if (paren_open != nullptr)
@@ -795,7 +795,7 @@ void mark_function(chunk_t *pc)
          break;
       }
    }
-   LOG_FMT(LFCN, "%s(%d): %zu:%zu '%s' is %s\n",
+   LOG_FMT(LFCN, "%s(%d): %u:%u '%s' is %s\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type));
 
    // 13: variables built with constructor arguments
@@ -896,7 +896,7 @@ void mark_function_return_type(chunk_t *fname, chunk_t *start, c_token_t parent_
    {
       return;
    }
-   LOG_FMT(LFCNR, "%s(%d): function '%s', return type ends at %zu:%zu '%s'\n",
+   LOG_FMT(LFCNR, "%s(%d): function '%s', return type ends at %u:%u '%s'\n",
            __func__, __LINE__, (fname != nullptr) ? fname->text() : "",
            start->orig_line, start->orig_col, start->text());
 
@@ -946,7 +946,7 @@ void mark_function_return_type(chunk_t *fname, chunk_t *start, c_token_t parent_
          is_tuple = true;
       }
    }
-   LOG_FMT(LFCNR, "%s(%d): return type starts at %zu:%zu '%s'%s\n",
+   LOG_FMT(LFCNR, "%s(%d): return type starts at %u:%u '%s'%s\n",
            __func__, __LINE__, first->orig_line, first->orig_col, first->text(),
            is_tuple ? ", a tuple" : "");
 
@@ -1048,7 +1048,7 @@ bool mark_function_type(chunk_t *pc)
    {
       return(false);
    }
-   LOG_FMT(LFTYPE, "%s(%d): type %s, text '%s' @ orig_line %zu:, orig_col %zu\n",
+   LOG_FMT(LFTYPE, "%s(%d): type %s, text '%s' @ orig_line %u:, orig_col %u\n",
            __func__, __LINE__, get_token_name(pc->type), pc->text(), pc->orig_line, pc->orig_col);
 
    std::size_t star_count = 0;
@@ -1249,7 +1249,7 @@ nogo_exit:
       && get_chunk_parent_type(pc) != CT_FUNC_VAR
       && get_chunk_parent_type(pc) != CT_FUNC_TYPE)
    {
-      LOG_FMT(LFTYPE, "%s(%d): setting FUNC_CALL on orig_line %zu, orig_col %zu\n",
+      LOG_FMT(LFTYPE, "%s(%d): setting FUNC_CALL on orig_line %u, orig_col %u\n",
               __func__, __LINE__, tmp->orig_line, tmp->orig_col);
       flag_parens(tmp, PCF_NONE, CT_FPAREN_OPEN, CT_FUNC_CALL, false);
    }
@@ -1271,7 +1271,7 @@ void fix_fcn_def_params(chunk_t *start)
    {
       return;
    }
-   LOG_FMT(LFCNP, "%s(%d): text '%s', type %s, on orig_line %zu, level %zu\n",
+   LOG_FMT(LFCNP, "%s(%d): text '%s', type %s, on orig_line %u, level %u\n",
            __func__, __LINE__, start->text(), get_token_name(start->type), start->orig_line, start->level);
 
    ChunkStack        cs;
@@ -1334,7 +1334,7 @@ void fix_casts(chunk_t *start)
    {
       return;
    }
-   LOG_FMT(LCASTS, "%s(%d): start->text() is '%s', orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LCASTS, "%s(%d): start->text() is '%s', orig_line %u, orig_col %u\n",
            __func__, __LINE__, start->text(), start->orig_line, start->orig_col);
 
    chunk_t *prev = decl_prev(start);
@@ -1595,7 +1595,7 @@ chunk_t *fix_variable_definition(chunk_t *start)
    chunk_t    *pc = start;
    ChunkStack cs;
 
-   LOG_FMT(LFVD, "%s(%d): start at orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LFVD, "%s(%d): start at orig_line %u, orig_col %u\n",
            __func__, __LINE__, start == nullptr ? 0 : start->orig_line, start == nullptr ? 0 : start->orig_col);
 
    // the leading chunks: types, words, qualifiers, '::', '.', pointer operators
@@ -1743,7 +1743,7 @@ chunk_t *mark_variable_definition(chunk_t *start)
    pcf_flags_t flags     = PCF_VAR_DEF | PCF_VAR_1ST;
    bool        bit_field = false;
 
-   LOG_FMT(LVARDEF, "%s(%d): orig_line %zu, orig_col %zu, text '%s'\n",
+   LOG_FMT(LVARDEF, "%s(%d): orig_line %u, orig_col %u, text '%s'\n",
            __func__, __LINE__, start->orig_line, start->orig_col, start->text());
 
    while (go_on(pc, start))
@@ -1756,7 +1756,7 @@ chunk_t *mark_variable_definition(chunk_t *start)
             chunk_flags_set(pc, flags);
          }
          flags &= ~PCF_VAR_1ST;
-         LOG_FMT(LVARDEF, "%s(%d): variable '%s' on orig_line %zu\n",
+         LOG_FMT(LVARDEF, "%s(%d): variable '%s' on orig_line %u\n",
                  __func__, __LINE__, pc->text(), pc->orig_line);
       }
       else if (  !bit_field
@@ -1810,7 +1810,7 @@ void mark_variable_stack(ChunkStack &cs, log_sev_t sev)
       if (  chunk_is_token(word_type, CT_WORD)
          || chunk_is_token(word_type, CT_TYPE))
       {
-         LOG_FMT(sev, "%s(%d): parameter on orig_line %zu, orig_col %zu: type '%s'\n",
+         LOG_FMT(sev, "%s(%d): parameter on orig_line %u, orig_col %u: type '%s'\n",
                  __func__, __LINE__, word_type->orig_line, word_type->orig_col, word_type->text());
          set_chunk_type(word_type, CT_TYPE);
          chunk_flags_set(word_type, PCF_VAR_TYPE);
@@ -1825,14 +1825,14 @@ void mark_variable_stack(ChunkStack &cs, log_sev_t sev)
 
    if (word_count > 0)
    {
-      LOG_FMT(sev, "%s(%d): parameter on orig_line %zu, orig_col %zu: name '%s'\n",
+      LOG_FMT(sev, "%s(%d): parameter on orig_line %u, orig_col %u: name '%s'\n",
               __func__, __LINE__, var_name->orig_line, var_name->orig_col, var_name->text());
       chunk_flags_set(var_name, PCF_VAR_DEF);
    }
    else
    {
       // an unnamed parameter of a user type
-      LOG_FMT(sev, "%s(%d): parameter on orig_line %zu, orig_col %zu: type '%s'\n",
+      LOG_FMT(sev, "%s(%d): parameter on orig_line %u, orig_col %u: type '%s'\n",
               __func__, __LINE__, var_name->orig_line, var_name->orig_col, var_name->text());
       set_chunk_type(var_name, CT_TYPE);
       chunk_flags_set(var_name, PCF_VAR_TYPE);
@@ -1851,7 +1851,7 @@ void fix_typedef(chunk_t *start)
    {
       return;
    }
-   LOG_FMT(LTYPEDEF, "%s(%d): typedef @ orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LTYPEDEF, "%s(%d): typedef @ orig_line %u, orig_col %u\n",
            __func__, __LINE__, start->orig_line, start->orig_col);
 
    chunk_t *the_type = nullptr;
@@ -1934,7 +1934,7 @@ void fix_typedef(chunk_t *start)
       }
       set_chunk_parent(the_type, CT_TYPEDEF);
 
-      LOG_FMT(LTYPEDEF, "%s(%d): function typedef '%s' on orig_line %zu\n",
+      LOG_FMT(LTYPEDEF, "%s(%d): function typedef '%s' on orig_line %u\n",
               __func__, __LINE__, the_type->text(), the_type->orig_line);
 
       log_rule3(LTYPEDEF, __func__, __LINE__, "align_typedef_func");
@@ -1945,7 +1945,7 @@ void fix_typedef(chunk_t *start)
 
       if (options::align_typedef_func() != 0)
       {
-         LOG_FMT(LTYPEDEF, "%s(%d): anchor '%s' on orig_line %zu\n",
+         LOG_FMT(LTYPEDEF, "%s(%d): anchor '%s' on orig_line %u\n",
                  __func__, __LINE__, anchor->text(), anchor->orig_line);
          chunk_flags_set(anchor, PCF_ANCHOR);
       }
@@ -1997,7 +1997,7 @@ void fix_typedef(chunk_t *start)
 
    if (the_type != nullptr)
    {
-      LOG_FMT(LTYPEDEF, "%s(%d): anchor '%s' on orig_line %zu\n",
+      LOG_FMT(LTYPEDEF, "%s(%d): anchor '%s' on orig_line %u\n",
               __func__, __LINE__, the_type->text(), the_type->orig_line);
       chunk_flags_set(the_type, PCF_ANCHOR);
    }
@@ -2023,7 +2023,7 @@ void mark_cpp_constructor(chunk_t *pc)
       set_chunk_type(tmp, CT_DESTRUCTOR);
       set_chunk_parent(pc, CT_DESTRUCTOR);
    }
-   LOG_FMT(LFTOR, "%s(%d): orig_line %zu, orig_col %zu, text '%s'\n",
+   LOG_FMT(LFTOR, "%s(%d): orig_line %u, orig_col %u, text '%s'\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
 
    chunk_t *paren_open = skip_template_next(decl_next(pc));
@@ -2035,7 +2035,7 @@ void mark_cpp_constructor(chunk_t *pc)
 
    if (!chunk_is_str(paren_open, "(", 1))
    {
-      LOG_FMT(LWARN, "%s:%zu Expected '(', got: [%s]\n",
+      LOG_FMT(LWARN, "%s:%u Expected '(', got: [%s]\n",
               cpd.filename.c_str(), paren_open->orig_line, paren_open->text());
       return;
    }
@@ -2084,14 +2084,14 @@ void mark_cpp_constructor(chunk_t *pc)
    {
       set_paren_parent(paren_open, CT_FUNC_CLASS_DEF);
       set_paren_parent(tmp, CT_FUNC_CLASS_DEF);
-      LOG_FMT(LFTOR, "%s(%d): Marked '%s' as FUNC_CLASS_DEF on orig_line %zu, orig_col %zu\n",
+      LOG_FMT(LFTOR, "%s(%d): Marked '%s' as FUNC_CLASS_DEF on orig_line %u, orig_col %u\n",
               __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    }
    else
    {
       set_chunk_parent(tmp, CT_FUNC_CLASS_PROTO);
       set_chunk_type(pc, CT_FUNC_CLASS_PROTO);
-      LOG_FMT(LFTOR, "%s(%d): Marked '%s' as FUNC_CLASS_PROTO on orig_line %zu, orig_col %zu\n",
+      LOG_FMT(LFTOR, "%s(%d): Marked '%s' as FUNC_CLASS_PROTO on orig_line %u, orig_col %u\n",
               __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    }
    // the destructor's '~' and the qualifiers in front
@@ -2156,7 +2156,7 @@ void mark_template_func(chunk_t *pc, chunk_t *pc_next)
 
    if (chunk_is_str(after, "(", 1))
    {
-      LOG_FMT(LTEMPFUNC, "%s(%d): marking '%s' in line %zu as a FUNC_CALL\n",
+      LOG_FMT(LTEMPFUNC, "%s(%d): marking '%s' in line %u as a FUNC_CALL\n",
               __func__, __LINE__, pc->text(), pc->orig_line);
 
       if (angle_close->flags.test(PCF_IN_FCN_CALL))
@@ -2194,14 +2194,14 @@ pcf_flags_t mark_where_chunk(chunk_t *pc, c_token_t parent_type, pcf_flags_t fla
       set_chunk_type(pc, CT_WHERE_SPEC);
       set_chunk_parent(pc, parent_type);
       flags |= PCF_IN_WHERE_SPEC;
-      LOG_FMT(LFTOR, "%s(%d): where-spec on line %zu\n", __func__, __LINE__, pc->orig_line);
+      LOG_FMT(LFTOR, "%s(%d): where-spec on line %u\n", __func__, __LINE__, pc->orig_line);
    }
    else if (flags.test(PCF_IN_WHERE_SPEC))
    {
       if (chunk_is_str(pc, ":", 1))
       {
          set_chunk_type(pc, CT_WHERE_COLON);
-         LOG_FMT(LFTOR, "%s(%d): where-spec colon on line %zu\n", __func__, __LINE__, pc->orig_line);
+         LOG_FMT(LFTOR, "%s(%d): where-spec colon on line %u\n", __func__, __LINE__, pc->orig_line);
       }
       else if (  chunk_is_token(pc, CT_STRUCT)
               || chunk_is_token(pc, CT_CLASS))
@@ -2557,41 +2557,45 @@ bool starts_pp_expression_after(const chunk_t *prev)
 } // namespace
 
 
+void define_expression_marker::step(chunk_t *pc)
+{
+   if (!m_in_body)
+   {
+      if (  chunk_is_token(pc, CT_PP_DEFINE)
+         || chunk_is_token(pc, CT_PP_IF)
+         || chunk_is_token(pc, CT_PP_ELSE))
+      {
+         m_in_body = true;
+         m_first   = true;
+      }
+   }
+   else if (  !pc->flags.test(PCF_IN_PREPROC)
+           || chunk_is_token(pc, CT_PREPROC))
+   {
+      m_in_body = false;
+   }
+   else if (chunk_is_not_token(pc, CT_MACRO))
+   {
+      // the name of an object-like macro leaves the mark for its text
+      if (  m_first
+         || starts_pp_expression_after(m_prev))
+      {
+         chunk_flags_set(pc, PCF_EXPR_START);
+         m_first = false;
+      }
+   }
+   m_prev = pc;
+}
+
+
 void mark_define_expressions()
 {
    LOG_FUNC_ENTRY();
-   bool    in_body = false;   // inside the body of #define, #if or #elif
-   bool    first   = false;   // nothing of the body marked yet
-   chunk_t *prev   = chunk_get_head();
+   define_expression_marker marker;
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      if (!in_body)
-      {
-         if (  chunk_is_token(pc, CT_PP_DEFINE)
-            || chunk_is_token(pc, CT_PP_IF)
-            || chunk_is_token(pc, CT_PP_ELSE))
-         {
-            in_body = true;
-            first   = true;
-         }
-      }
-      else if (  !pc->flags.test(PCF_IN_PREPROC)
-              || chunk_is_token(pc, CT_PREPROC))
-      {
-         in_body = false;
-      }
-      else if (chunk_is_not_token(pc, CT_MACRO))
-      {
-         // the name of an object-like macro leaves the mark for its text
-         if (  first
-            || starts_pp_expression_after(prev))
-         {
-            chunk_flags_set(pc, PCF_EXPR_START);
-            first = false;
-         }
-      }
-      prev = pc;
+      marker.step(pc);
    }
 }
 

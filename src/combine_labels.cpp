@@ -85,7 +85,7 @@ void mark_bit_colons_after(chunk_t *colon, chunk_t *first)
 void report_unexpected_colon(chunk_t *cur, chunk_t *colon)
 {
    // named after the pass, which is what the user sees of it
-   LOG_FMT(LWARN, "%s(%d): %s:%zu unexpected colon in col %zu n-parent=%s c-parent=%s l=%zu bl=%zu\n",
+   LOG_FMT(LWARN, "%s(%d): %s:%u unexpected colon in col %u n-parent=%s c-parent=%s l=%u bl=%u\n",
            "combine_labels", __LINE__, cpd.filename.c_str(), colon->orig_line, colon->orig_col,
            get_token_name(colon->parent_type), get_token_name(cur->parent_type),
            colon->level, colon->brace_level);

@@ -329,7 +329,7 @@ chunk_t *skip_parent_types(chunk_t *colon)
       if (  chunk_is_not_token(pc, CT_WORD)
          && chunk_is_not_token(pc, CT_TYPE))
       {
-         LOG_FMT(LPCU, "%s(%d): unexpected '%s' at %zu:%zu, not a base-type list\n",
+         LOG_FMT(LPCU, "%s(%d): unexpected '%s' at %u:%u, not a base-type list\n",
                  __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
          return(colon);
       }
@@ -342,7 +342,7 @@ chunk_t *skip_parent_types(chunk_t *colon)
       }
       else if (pc != nullptr)
       {
-         LOG_FMT(LPCU, "%s(%d): base-type list ends at '%s' %zu:%zu\n",
+         LOG_FMT(LPCU, "%s(%d): base-type list ends at '%s' %u:%u\n",
                  __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
          return(pc);
       }
@@ -350,7 +350,7 @@ chunk_t *skip_parent_types(chunk_t *colon)
 
    if (colon != nullptr)
    {
-      LOG_FMT(LPCU, "%s(%d): no end of the base-type list after %zu:%zu\n",
+      LOG_FMT(LPCU, "%s(%d): no end of the base-type list after %u:%u\n",
               __func__, __LINE__, colon->orig_line, colon->orig_col);
    }
    return(colon);

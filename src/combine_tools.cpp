@@ -47,7 +47,7 @@ chunk_t *set_paren_parent(chunk_t *start, c_token_t parent)
    {
       return(nullptr);
    }
-   LOG_FMT(LFLPAREN, "%s(%d): %zu:%zu '%s' and %zu:%zu '%s' get parent %s\n",
+   LOG_FMT(LFLPAREN, "%s(%d): %u:%u '%s' and %u:%u '%s' get parent %s\n",
            __func__, __LINE__, start->orig_line, start->orig_col, start->text(),
            end->orig_line, end->orig_col, end->text(), get_token_name(parent));
    set_chunk_parent(start, parent);
@@ -219,7 +219,7 @@ bool can_be_full_param(chunk_t *start, chunk_t *end)
    {
       return(false);
    }
-   LOG_FMT(LFPARAM, "%s(%d): start %zu:%zu '%s'\n",
+   LOG_FMT(LFPARAM, "%s(%d): start %u:%u '%s'\n",
            __func__, __LINE__, start->orig_line, start->orig_col, start->text());
 
    int     word_count = 0;
@@ -230,7 +230,7 @@ bool can_be_full_param(chunk_t *start, chunk_t *end)
 
    for ( ; pc != nullptr && pc != end; last_seen = pc, pc = param_next(pc))
    {
-      LOG_FMT(LFPARAM, "%s(%d): %zu:%zu '%s' %s, words %d, types %d\n",
+      LOG_FMT(LFPARAM, "%s(%d): %u:%u '%s' %s, words %d, types %d\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
               get_token_name(pc->type), word_count, type_count);
 
@@ -505,7 +505,7 @@ bool chunk_ends_type_from(chunk_t *start, chunk_t *run_first)
                   && last_lval)));
       break;
    }
-   LOG_FMT(LFTYPE, "%s(%d): %zu:%zu '%s' %s, %zu chunks passed\n",
+   LOG_FMT(LFTYPE, "%s(%d): %u:%u '%s' %s, %zu chunks passed\n",
            __func__, __LINE__, start->orig_line, start->orig_col, start->text(),
            ret ? "yes" : "no", cnt);
    return(ret);

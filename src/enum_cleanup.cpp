@@ -35,7 +35,7 @@ void enum_cleanup()
       {
          continue;
       }
-      LOG_FMT(LTOK, "%s(%d): orig_line is %zu, type is %s\n",
+      LOG_FMT(LTOK, "%s(%d): orig_line is %u, type is %s\n",
               __func__, __LINE__, pc->orig_line, get_token_name(pc->type));
       // The last value: comments, newlines and, for a body outside a
       // directive, whole directive lines (an #endif) are passed over.

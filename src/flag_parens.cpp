@@ -21,7 +21,7 @@ chunk_t *flag_parens(chunk_t *po, pcf_flags_t flags, c_token_t opentype, c_token
 
    if (paren_close == nullptr)
    {
-      LOG_FMT(LERR, "%s(%d): no match for '%s' at [%zu:%zu]",
+      LOG_FMT(LERR, "%s(%d): no match for '%s' at [%u:%u]",
               __func__, __LINE__, po->text(), po->orig_line, po->orig_col);
       log_func_stack_inline(LERR);
       cpd.error_count++;
@@ -63,7 +63,7 @@ chunk_t *flag_parens(chunk_t *po, pcf_flags_t flags, c_token_t opentype, c_token
          set_chunk_parent(po, parenttype);
          set_chunk_parent(paren_close, parenttype);
       }
-      LOG_FMT(LFLPAREN, "%s(%d): from %zu:%zu '%s' to %zu:%zu '%s'",
+      LOG_FMT(LFLPAREN, "%s(%d): from %u:%u '%s' to %u:%u '%s'",
               __func__, __LINE__, po->orig_line, po->orig_col, po->text(),
               paren_close->orig_line, paren_close->orig_col, paren_close->text());
       log_func_stack_inline(LFLPAREN);

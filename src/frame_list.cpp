@@ -144,12 +144,12 @@ std::int32_t fl_check(std::vector<ParseFrame> &frames, ParseFrame &frm, std::int
 
    if (get_chunk_parent_type(pc) != next->type)
    {
-      log_fmt(LNOTE, "%s(%d): Preproc parent not set correctly on orig_line %zu: got %s expected %s\n",
+      log_fmt(LNOTE, "%s(%d): Preproc parent not set correctly on orig_line %u: got %s expected %s\n",
               __func__, __LINE__, pc->orig_line, get_token_name(get_chunk_parent_type(pc)),
               get_token_name(next->type));
       set_chunk_parent_real(pc, next->type, __func__, __LINE__);
    }
-   log_fmt(LPFCHK, "%s(%d): %zu] %s\n",
+   log_fmt(LPFCHK, "%s(%d): %u] %s\n",
            __func__, __LINE__, pc->orig_line, get_token_name(get_chunk_parent_type(pc)));
    fl_log_frms(LPFCHK, "TOP", frm, frames);
 
@@ -175,7 +175,7 @@ std::int32_t fl_check(std::vector<ParseFrame> &frames, ParseFrame &frm, std::int
       {
          if (pp_level == 0)
          {
-            fprintf(stderr, "%s(%d): pp_level is ZERO, cannot be decremented, at line %zu, column %zu\n",
+            fprintf(stderr, "%s(%d): pp_level is ZERO, cannot be decremented, at line %u, column %u\n",
                     __func__, __LINE__, pc->orig_line, pc->orig_col);
             fl_fatal();
          }
@@ -196,7 +196,7 @@ std::int32_t fl_check(std::vector<ParseFrame> &frames, ParseFrame &frm, std::int
       {
          if (pp_level == 0)
          {
-            fprintf(stderr, "%s(%d): #endif found, at line %zu, column %zu, without corresponding #if\n",
+            fprintf(stderr, "%s(%d): #endif found, at line %u, column %u, without corresponding #if\n",
                     __func__, __LINE__, pc->orig_line, pc->orig_col);
             fl_fatal();
          }
@@ -232,7 +232,7 @@ std::int32_t fl_check(std::vector<ParseFrame> &frames, ParseFrame &frm, std::int
    if (  txt != nullptr
       && log_sev_on(LPF))
    {
-      log_fmt(LPF, "%s(%d): orig_line is %zu, type is %s: %s in_ifdef is %d/%d, counts is %zu, frame_count is %zu\n",
+      log_fmt(LPF, "%s(%d): orig_line is %u, type is %s: %s in_ifdef is %d/%d, counts is %zu, frame_count is %zu\n",
               __func__, __LINE__, pc->orig_line, get_token_name(get_chunk_parent_type(pc)), txt,
               static_cast<int>(in_ifdef), static_cast<int>(frm.in_ifdef), frame_count, frames.size());
       fl_log_all(LPF, frames);

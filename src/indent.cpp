@@ -30,6 +30,13 @@ using namespace quorvel;
 namespace
 {
 
+/*
+ * A line start was given a reference chunk to follow (chunk_t::indent) in
+ * this file: only then has the re-indentation at the end of the pass
+ * anything to do.
+ */
+bool refs_given = false;
+
 //! col - n, but never below 0: columns are unsigned.
 std::size_t col_minus(std::size_t col, std::size_t n)
 {
@@ -110,7 +117,7 @@ bool is_opening_paren(const chunk_t *pc)
 [[noreturn]] void counter_is_zero(const char *func, int line, const char *what, const chunk_t *pc)
 {
    log_flush(true);
-   fprintf(stderr, "%s(%d): %s is ZERO, cannot be decremented, at line %zu, column %zu\n",
+   fprintf(stderr, "%s(%d): %s is ZERO, cannot be decremented, at line %u, column %u\n",
            func, line, what, pc->orig_line, pc->orig_col);
    quorvel_fatal_exit(70);
 }
@@ -129,7 +136,7 @@ void reindent_line(chunk_t *pc, std::size_t column)
    {
       return;
    }
-   LOG_FMT(LINDLINE, "%s(%d): orig_line is %zu, orig_col is %zu, on '%s' [%s/%s] => %zu\n",
+   LOG_FMT(LINDLINE, "%s(%d): orig_line is %u, orig_col is %u, on '%s' [%s/%s] => %zu\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
            get_token_name(pc->type), get_token_name(pc->parent_type), column);
 
@@ -190,7 +197,7 @@ void reindent_line(chunk_t *pc, std::size_t column)
       {
          cur->column = shifted_column(cur->column, delta, min_col);
       }
-      LOG_FMT(LINDLINED, "%s(%d): set column of '%s' to %zu (orig %zu)\n",
+      LOG_FMT(LINDLINED, "%s(%d): set column of '%s' to %u (orig %u)\n",
               __func__, __LINE__, cur->text(), cur->column, cur->orig_col);
    } while (  cur != nullptr
            && cur->nl_count == 0);
@@ -218,7 +225,7 @@ void align_to_column(chunk_t *pc, std::size_t column)
    {
       return;
    }
-   LOG_FMT(LINDLINE, "%s(%d): orig_line is %zu, orig_col is %zu, '%s' from column %zu to %zu\n",
+   LOG_FMT(LINDLINE, "%s(%d): orig_line is %u, orig_col is %u, '%s' from column %u to %zu\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), pc->column, column);
 
    const long long delta   = static_cast<long long>(column) - static_cast<long long>(pc->column);
@@ -286,7 +293,7 @@ void align_to_column(chunk_t *pc, std::size_t column)
          }
          cur->column = (col > min_col) ? col : min_col;
       }
-      LOG_FMT(LINDLINED, "%s(%d):   %s set column of '%s' to %zu (orig %zu)\n",
+      LOG_FMT(LINDLINED, "%s(%d):   %s set column of '%s' to %u (orig %u)\n",
               __func__, __LINE__, mode, cur->text(), cur->column, cur->orig_col);
    } while (  cur != nullptr
            && cur->nl_count == 0);
@@ -364,8 +371,28 @@ void indent_preproc()
 
    const std::size_t whole = ifdef_over_whole_file() ? 1 : 0;
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   // The spacing pass just before met every directive: without a change of
+   // the list or the types since, its list stands for a walk.
+   const std::vector<chunk_t *> *known = space_text_directives();
+   std::size_t                  idx    = 0;
+   chunk_t                      *pc    = nullptr;
+
+   for (;;)
    {
+      if (known != nullptr)
+      {
+         pc = (idx < known->size()) ? (*known)[idx++] : nullptr;
+      }
+      else
+      {
+         pc = (pc == nullptr) ? chunk_get_head() : chunk_get_next(pc);
+      }
+
+      if (pc == nullptr)
+      {
+         break;
+      }
+
       if (!chunk_is_token(pc, CT_PREPROC))
       {
          continue;
@@ -427,7 +454,7 @@ void indent_preproc()
       {
          chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_DONT_INDENT));
       }
-      LOG_FMT(LPPIS, "%s(%d): orig_line %zu to %zu (len %zu, next->col %zu)\n",
+      LOG_FMT(LPPIS, "%s(%d): orig_line %u to %zu (len %zu, next->col %u)\n",
               __func__, __LINE__, pc->orig_line, 1 + lvl * options::pp_indent_count(),
               pc->len(), next->column);
    }
@@ -497,7 +524,7 @@ bool single_line_comment_indent_rule_applies(chunk_t *pc)
 void indent_comment(chunk_t *pc, std::size_t col)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LCMTIND, "%s(%d): orig_line %zu, orig_col %zu, level %zu: ",
+   LOG_FMT(LCMTIND, "%s(%d): orig_line %u, orig_col %u, level %u: ",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->level);
 
    // rule 1: a comment the author put in column 1 stays there
@@ -532,7 +559,7 @@ void indent_comment(chunk_t *pc, std::size_t col)
             && (  nextdiff >= coldiff
                || nextdiff == 5000))
          {
-            LOG_FMT(LCMTIND, "rule 3 - prev comment, coldiff = %zu, now in %zu\n",
+            LOG_FMT(LCMTIND, "rule 3 - prev comment, coldiff = %zu, now in %u\n",
                     coldiff, prev->column);
             reindent_line(pc, prev->column);
             return;
@@ -703,10 +730,16 @@ void quick_indent_again()
       const std::size_t col = col_plus(pc->indent().ref->column, pc->indent().delta);
 
       indent_to_column(pc, col);
-      LOG_FMT(LINDENTAG, "%s(%d): [%zu] indent '%s' to %zu (ref '%s' at %zu + %d)\n",
+      LOG_FMT(LINDENTAG, "%s(%d): [%u] indent '%s' to %zu (ref '%s' at %u + %d)\n",
               __func__, __LINE__, pc->orig_line, pc->text(), col,
               pc->indent().ref->text(), pc->indent().ref->column, pc->indent().delta);
    }
+}
+
+
+void indent_forget_file()
+{
+   refs_given = false;
 }
 
 
@@ -853,7 +886,7 @@ void log_indent_stack(const IndentWalk &w)
    {
       return;
    }
-   LOG_FMT(LINDPC, "%s(%d): orig_line %zu, orig_col %zu, '%s' [%s] stack:",
+   LOG_FMT(LINDPC, "%s(%d): orig_line %u, orig_col %u, '%s' [%s] stack:",
            __func__, __LINE__, w.pc->orig_line, w.pc->orig_col, w.pc->text(), get_token_name(w.pc->type));
 
    for (std::size_t idx = 0; idx < w.frm.size(); idx++)
@@ -1487,6 +1520,7 @@ void close_brace(IndentWalk &w)
          if (w.top().indent_ref.ref != nullptr)
          {
             pc->edit_indent() = chunk_indent_t{ w.top().indent_ref.ref, 0 };
+            refs_given = true;
          }
          pop_oc_closer_run(w, count, last, false);
 
@@ -1501,6 +1535,7 @@ void close_brace(IndentWalk &w)
    if (w.top().indent_ref.ref != nullptr)
    {
       pc->edit_indent() = chunk_indent_t{ w.top().indent_ref.ref, 0 };
+      refs_given = true;
    }
    w.pop(__func__, __LINE__);
 }
@@ -3312,6 +3347,7 @@ void place_line_start(IndentWalk &w)
    if (w.top().indent_ref.ref != nullptr)
    {
       pc->edit_indent() = w.top().indent_ref;
+      refs_given = true;
    }
    chunk_t *prev  = chunk_get_prev_ncnnl(pc);
    chunk_t *pprev = chunk_get_prev_ncnnl(prev);
@@ -3801,7 +3837,11 @@ void indent_end(IndentWalk &w)
       cpd.error_count++;
    }
    quick_align_again();
-   quick_indent_again();
+
+   if (refs_given)
+   {
+      quick_indent_again();
+   }
 }
 
 } // namespace

@@ -80,6 +80,9 @@ chunk_t *oc_msg_block_indent(chunk_t *pc, bool from_brace, bool from_caret, bool
 //! Moves every line-start chunk that has an indent reference to that reference's column plus its delta.
 void quick_indent_again();
 
+//! The file's chunks are gone: none follows a reference chunk any more.
+void indent_forget_file();
+
 
 //! Places a comment that starts a line; col is the column code would get there.
 void indent_comment(chunk_t *pc, std::size_t col);

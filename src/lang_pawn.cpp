@@ -157,7 +157,7 @@ chunk_t *pawn_process_func_def(chunk_t *pc)
    LOG_FUNC_ENTRY();
 
    set_chunk_type(pc, CT_FUNC_DEF);
-   LOG_FMT(LPFUNC, "%s: %zu:%zu %s\n", __func__, pc->orig_line, pc->orig_col, pc->text());
+   LOG_FMT(LPFUNC, "%s: %u:%u %s\n", __func__, pc->orig_line, pc->orig_col, pc->text());
 
    chunk_t *last = chunk_get_next_str(pc, ")", 1, 0);
 
@@ -168,14 +168,14 @@ chunk_t *pawn_process_func_def(chunk_t *pc)
 
    if (last != nullptr)
    {
-      LOG_FMT(LPFUNC, "%s: %zu] last is '%s' [%s]\n",
+      LOG_FMT(LPFUNC, "%s: %u] last is '%s' [%s]\n",
               __func__, last->orig_line, last->text(), get_token_name(last->type));
    }
 
    // a state specifier between the parameters and the body
    if (chunk_is_str(last, "<", 1))
    {
-      LOG_FMT(LPFUNC, "%s: %zu] '%s' has state angle open %s\n",
+      LOG_FMT(LPFUNC, "%s: %u] '%s' has state angle open %s\n",
               __func__, pc->orig_line, pc->text(), get_token_name(last->type));
       set_chunk_type(last, CT_ANGLE_OPEN);
       set_chunk_parent(last, CT_FUNC_DEF);
@@ -188,7 +188,7 @@ chunk_t *pawn_process_func_def(chunk_t *pc)
 
       if (last != nullptr)
       {
-         LOG_FMT(LPFUNC, "%s: %zu] '%s' has state angle close %s\n",
+         LOG_FMT(LPFUNC, "%s: %u] '%s' has state angle close %s\n",
                  __func__, pc->orig_line, pc->text(), get_token_name(last->type));
          set_chunk_type(last, CT_ANGLE_CLOSE);
          set_chunk_parent(last, CT_FUNC_DEF);
@@ -212,7 +212,7 @@ chunk_t *pawn_process_func_def(chunk_t *pc)
       }
       return(last);
    }
-   LOG_FMT(LPFUNC, "%s: %zu] '%s' fdef: expected brace open: %s\n",
+   LOG_FMT(LPFUNC, "%s: %u] '%s' fdef: expected brace open: %s\n",
            __func__, pc->orig_line, pc->text(), get_token_name(last->type));
 
    if (last->flags.test(PCF_IN_PREPROC))
@@ -232,7 +232,7 @@ chunk_t *pawn_process_func_def(chunk_t *pc)
 
    for (chunk_t *tmp = chunk_get_next_ncnnl(prev); tmp != nullptr; tmp = chunk_get_next(tmp))
    {
-      LOG_FMT(LPFUNC, "%s:%zu] check %s, level %zu\n",
+      LOG_FMT(LPFUNC, "%s:%u] check %s, level %u\n",
               __func__, tmp->orig_line, get_token_name(tmp->type), tmp->level);
 
       if (  chunk_is_token(tmp, CT_NEWLINE)
@@ -251,7 +251,7 @@ chunk_t *pawn_process_func_def(chunk_t *pc)
       tmp->brace_level++;
       last = tmp;
    }
-   LOG_FMT(LPFUNC, "%s:%zu] ended on %s, level %zu\n",
+   LOG_FMT(LPFUNC, "%s:%u] ended on %s, level %u\n",
            __func__, last->orig_line, get_token_name(last->type), last->level);
 
    chunk             = *last;
@@ -278,7 +278,7 @@ chunk_t *pawn_mark_function0(chunk_t *start, chunk_t *fcn)
 
       if (chunk_is_token(last, CT_SEMICOLON))
       {
-         LOG_FMT(LPFUNC, "%s: %zu] '%s' proto due to semicolon\n",
+         LOG_FMT(LPFUNC, "%s: %u] '%s' proto due to semicolon\n",
                  __func__, fcn->orig_line, fcn->text());
          set_chunk_type(fcn, CT_FUNC_PROTO);
          return(last);
@@ -287,7 +287,7 @@ chunk_t *pawn_mark_function0(chunk_t *start, chunk_t *fcn)
    else if (  chunk_is_token(start, CT_FORWARD)
            || chunk_is_token(start, CT_NATIVE))
    {
-      LOG_FMT(LPFUNC, "%s: %zu] '%s' [%s] proto due to %s\n",
+      LOG_FMT(LPFUNC, "%s: %u] '%s' [%s] proto due to %s\n",
               __func__, fcn->orig_line, fcn->text(), get_token_name(fcn->type),
               get_token_name(start->type));
       set_chunk_type(fcn, CT_FUNC_PROTO);
@@ -364,7 +364,7 @@ chunk_t *pawn_add_vsemi_after(chunk_t *pc)
    chunk.str     = options::mod_pawn_semicolon() ? ";" : "";
    chunk.column += pc->len();
 
-   LOG_FMT(LPVSEMI, "%s: Added VSEMI on line %zu, prev='%s' [%s]\n",
+   LOG_FMT(LPVSEMI, "%s: Added VSEMI on line %u, prev='%s' [%s]\n",
            __func__, pc->orig_line, pc->text(), get_token_name(pc->type));
 
    return(chunk_add_after(&chunk, pc));
@@ -389,7 +389,7 @@ chunk_t *pawn_check_vsemicolon(chunk_t *pc)
    {
       if (prev != nullptr)
       {
-         LOG_FMT(LPVSEMI, "%s:  no  VSEMI on line %zu, prev='%s' [%s]\n",
+         LOG_FMT(LPVSEMI, "%s:  no  VSEMI on line %u, prev='%s' [%s]\n",
                  __func__, prev->orig_line, prev->text(), get_token_name(prev->type));
       }
       return(pc);

@@ -7,7 +7,4 @@
 #include "quorvel_types.h"
 
 
-bool language_is_set(std::size_t lang)
-{
-   return((cpd.lang_flags & lang) != 0);
-}
+// language_is_set is defined in line in quorvel_types.h.

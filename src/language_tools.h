@@ -34,7 +34,8 @@ enum lang_flag_e : std::uint64_t
 /**
  * True when lang and the current input's language (cpd.lang_flags) have a
  * bit in common, so a mask of several languages asks for any of them.
+ * Defined in line in quorvel_types.h, next to the run state.
  */
-bool language_is_set(std::size_t lang);
+inline bool language_is_set(std::size_t lang);
 
 #endif /* QUORVEL_LANGUAGE_TOOLS_H_INCLUDED */

@@ -66,10 +66,10 @@ void log_rule2_on(const char *func, std::size_t line, const char *rule, chunk_t 
    {
       return;
    }
-   LOG_FMT(LSPACE, "%s(%zu): first->orig_line is %zu, first->orig_col is %zu, first->text() is '%s', [%s/%s] <===>\n",
+   LOG_FMT(LSPACE, "%s(%zu): first->orig_line is %u, first->orig_col is %u, first->text() is '%s', [%s/%s] <===>\n",
            func, line, first->orig_line, first->orig_col, first->text(),
            get_token_name(first->type), get_token_name(first->parent_type));
-   LOG_FMT(LSPACE, "           second->orig_line is %zu, second->orig_col is %zu, second->text() is '%s', [%s/%s] :",
+   LOG_FMT(LSPACE, "           second->orig_line is %u, second->orig_col is %u, second->text() is '%s', [%s/%s] :",
            second->orig_line, second->orig_col, second->text(),
            get_token_name(second->type), get_token_name(second->parent_type));
    LOG_FMT(LSPACE, " rule %s[line %zu]\n", rule, line);
@@ -102,6 +102,6 @@ void log_rule4(const char *rule, chunk_t *pc)
    const std::size_t a_number = get_A_Number();
 
    pc->tracking()->push_back(track_item(a_number, copy));
-   LOG_FMT(LSPACE, "log_rule4(%d): rule is '%s', after '%s'', at line %zu, tracking number is %zu, size is %zu\n",
+   LOG_FMT(LSPACE, "log_rule4(%d): rule is '%s', after '%s'', at line %u, tracking number is %zu, size is %zu\n",
            __LINE__, rule, pc->text(), pc->orig_line, a_number, pc->tracking()->size());
 }

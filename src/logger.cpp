@@ -216,8 +216,9 @@ void log_end()
 } // namespace
 
 
-std::deque<log_fcn_info> g_fq;
-log_mask_t               g_log_mask;
+// grows only until it is as deep as the calls get, then never allocates again
+std::vector<log_fcn_info> g_fq;
+log_mask_t                g_log_mask;
 
 
 void log_init(FILE *log_file)
@@ -345,20 +346,14 @@ void log_fmt(log_sev_t sev, const char *fmt, ...)
 }
 
 
-log_func::log_func(const char *name, int line)
-{
-   g_fq.push_back(log_fcn_info{ name, line });
-}
-
-
-log_func::~log_func()
-{
-   g_fq.pop_back();
-}
-
-
 void log_func_stack(log_sev_t sev, const char *prefix, const char *suffix, std::size_t skip)
 {
+   // some callers run for every chunk: with sev off, nothing below would print
+   if (!log_sev_on(sev))
+   {
+      return;
+   }
+
    if (prefix != nullptr)
    {
       LOG_FMT(sev, "%s", prefix);

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <deque>
+#include <vector>
 
 
 /**
@@ -83,15 +84,26 @@ struct log_fcn_info
 };
 
 //! The function-entry stack, oldest entry first.
-extern std::deque<log_fcn_info> g_fq;
+extern std::vector<log_fcn_info> g_fq;
 
 
-//! Entry guard: pushes (name, line) on the function-entry stack, pops it when destroyed.
+/**
+ * Entry guard: pushes (name, line) on the function-entry stack, pops it when
+ * destroyed. In line: the guard stands in helpers that run for every chunk.
+ */
 class log_func
 {
 public:
-   log_func(const char *name, int line);
-   ~log_func();
+   log_func(const char *name, int line)
+   {
+      g_fq.push_back(log_fcn_info{ name, line });
+   }
+
+
+   ~log_func()
+   {
+      g_fq.pop_back();
+   }
 
    log_func(const log_func &)            = delete;
    log_func &operator=(const log_func &) = delete;

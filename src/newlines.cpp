@@ -26,7 +26,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace quorvel;
@@ -81,9 +82,20 @@ struct list_fact_t
 list_fact_t no_side_by_side;           //!< no two CT_NEWLINE chunks stand side by side
 list_fact_t brace_pairs_hold;          //!< the kept brace pairs are those a new walk would collect
 
+//! An opening brace and its closing brace.
+using brace_pair_t = std::pair<const chunk_t *, chunk_t *>;
+
 // The closing brace of each opening brace as the last walk of the per-token
-// rules collected them, kept for the next walk while brace_pairs_hold.
-std::unordered_map<const chunk_t *, chunk_t *> kept_brace_closes;
+// rules collected them, kept for the next walk while brace_pairs_hold;
+// sorted by the opening brace's address, so that a look-up is a binary
+// search in one flat array (a hash map's nodes cost a cache miss each).
+std::vector<brace_pair_t> kept_brace_closes;
+
+
+bool by_open_brace(const brace_pair_t &a, const brace_pair_t &b)
+{
+   return(std::less<const chunk_t *>()(a.first, b.first));
+}
 
 
 void fact_start(list_fact_t &fact)
@@ -126,7 +138,7 @@ public:
 
       for (chunk_t *open : waiting)
       {
-         m_closes.emplace(open, pc);
+         m_pairs.emplace_back(open, pc);
       }
       waiting.clear();
    }
@@ -135,13 +147,14 @@ public:
    //! The pairs become the kept ones, which hold from here on.
    void keep()
    {
-      kept_brace_closes = std::move(m_closes);
+      std::sort(m_pairs.begin(), m_pairs.end(), by_open_brace);
+      kept_brace_closes = std::move(m_pairs);
       fact_start(brace_pairs_hold);
    }
 
 private:
-   std::unordered_map<const chunk_t *, chunk_t *> m_closes;
-   std::vector<std::vector<chunk_t *> >           m_open_at_level;
+   std::vector<brace_pair_t>            m_pairs;
+   std::vector<std::vector<chunk_t *> > m_open_at_level;
 };
 
 
@@ -211,12 +224,66 @@ void watched_del(chunk_t * &pc)
 }
 
 
+/**
+ * Whether moving pc behind ref takes it past another brace: only then can
+ * a brace pair change (a brace keeps its level). Looked for a few chunks
+ * either way; a farther move counts as one past a brace.
+ */
+bool move_passes_brace(chunk_t *pc, chunk_t *ref)
+{
+   constexpr int reach = 64;
+   chunk_t       *fwd  = pc;
+   chunk_t       *bwd  = pc;
+
+   for (int step = 0; step < reach; step++)
+   {
+      // moved forward, pc passes every chunk up to ref, ref included
+      fwd = chunk_get_next(fwd);
+
+      if (fwd != nullptr)
+      {
+         if (is_real_brace(fwd))
+         {
+            fwd = nullptr;
+         }
+         else if (fwd == ref)
+         {
+            return(false);
+         }
+      }
+      // moved backward, it passes the chunks after ref
+      bwd = chunk_get_prev(bwd);
+
+      if (bwd != nullptr)
+      {
+         if (bwd == ref)
+         {
+            return(false);
+         }
+
+         if (is_real_brace(bwd))
+         {
+            bwd = nullptr;
+         }
+      }
+
+      if (  fwd == nullptr
+         && bwd == nullptr)
+      {
+         break;
+      }
+   }
+   return(true);
+}
+
+
 void watched_move_after(chunk_t *pc, chunk_t *ref)
 {
    before_watched_edit();
    chunk_t    *prev  = chunk_get_prev(pc);
    chunk_t    *next  = chunk_get_next(pc);
-   const bool brace  = is_real_brace(pc);
+   const bool brace  = (  is_real_brace(pc)
+                       && move_passes_brace(pc, ref));
 
    chunk_move_after(pc, ref);
    after_watched_edit(  (  is_real_newline(prev)
@@ -241,7 +308,7 @@ void watched_swap(chunk_t *pc1, chunk_t *pc2)
 void newlines_loop_end()
 {
    brace_pairs_hold.holds = false;
-   kept_brace_closes.clear();
+   kept_brace_closes = std::vector<brace_pair_t>();
 }
 
 
@@ -296,7 +363,7 @@ void blank_line_set(chunk_t *pc, Option<unsigned> &opt)
    if (  optval > 0
       && pc->nl_count != optval)
    {
-      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s set line %zu to %u\n",
+      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s set line %u to %u\n",
               __func__, __LINE__, opt.name(), pc->orig_line, optval);
       pc->nl_count = optval;
       MARK_CHANGE();
@@ -317,7 +384,7 @@ void blank_line_max(chunk_t *pc, Option<unsigned> &opt)
    if (  optval > 0
       && pc->nl_count > optval)
    {
-      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s max line %zu to %u\n",
+      LOG_FMT(LBLANKD, "%s(%d): do_blank_lines: %s max line %u to %u\n",
               __func__, __LINE__, opt.name(), pc->orig_line, optval);
       pc->nl_count = optval;
       MARK_CHANGE();
@@ -350,7 +417,7 @@ bool can_increase_nl(chunk_t *nl)
             || options::nl_squeeze_ifdef_top_level()))
       {
          const bool rv = ifdef_over_whole_file() && pp_start->flags.test(PCF_WF_IF);
-         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %zu (prev) pp_lvl=%zu rv=%d\n",
+         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %u (prev) pp_lvl=%u rv=%d\n",
                  __func__, __LINE__, nl->orig_line, nl->pp_level, rv);
          return(rv);
       }
@@ -362,7 +429,7 @@ bool can_increase_nl(chunk_t *nl)
             || options::nl_squeeze_ifdef_top_level()))
       {
          const bool rv = ifdef_over_whole_file() && next->flags.test(PCF_WF_ENDIF);
-         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %zu (next) pp_lvl=%zu rv=%d\n",
+         LOG_FMT(LBLANKD, "%s(%d): nl_squeeze_ifdef %u (next) pp_lvl=%u rv=%d\n",
                  __func__, __LINE__, nl->orig_line, nl->pp_level, rv);
          return(rv);
       }
@@ -375,7 +442,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_inside_namespace() > 0
          && get_chunk_parent_type(next) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("nl_inside_empty_func");
@@ -385,14 +452,14 @@ bool can_increase_nl(chunk_t *nl)
          && (  get_chunk_parent_type(next) == CT_FUNC_DEF
             || get_chunk_parent_type(next) == CT_FUNC_CLASS_DEF))
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("eat_blanks_before_close_brace");
 
       if (options::eat_blanks_before_close_brace())
       {
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %u\n", __func__, __LINE__, nl->orig_line);
          return(false);
       }
    }
@@ -404,7 +471,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_before_namespace() > 0
          && get_chunk_parent_type(prev) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_before_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_before_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
    }
@@ -416,7 +483,7 @@ bool can_increase_nl(chunk_t *nl)
       if (  options::nl_inside_namespace() > 0
          && get_chunk_parent_type(prev) == CT_NAMESPACE)
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_namespace %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("nl_inside_empty_func");
@@ -426,14 +493,14 @@ bool can_increase_nl(chunk_t *nl)
          && (  get_chunk_parent_type(prev) == CT_FUNC_DEF
             || get_chunk_parent_type(prev) == CT_FUNC_CLASS_DEF))
       {
-         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): nl_inside_empty_func %u\n", __func__, __LINE__, nl->orig_line);
          return(true);
       }
       log_rule_B("eat_blanks_after_open_brace");
 
       if (options::eat_blanks_after_open_brace())
       {
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %zu\n", __func__, __LINE__, nl->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %u\n", __func__, __LINE__, nl->orig_line);
          return(false);
       }
    }
@@ -442,7 +509,7 @@ bool can_increase_nl(chunk_t *nl)
    if (  prev_any == nullptr
       && options::nl_start_of_file() != IARF_IGNORE)
    {
-      LOG_FMT(LBLANKD, "%s(%d): SOF no prev %zu\n", __func__, __LINE__, nl->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): SOF no prev %u\n", __func__, __LINE__, nl->orig_line);
       return(false);
    }
    log_rule_B("nl_end_of_file");
@@ -450,7 +517,7 @@ bool can_increase_nl(chunk_t *nl)
    if (  next == nullptr
       && options::nl_end_of_file() != IARF_IGNORE)
    {
-      LOG_FMT(LBLANKD, "%s(%d): EOF no next %zu\n", __func__, __LINE__, nl->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): EOF no next %u\n", __func__, __LINE__, nl->orig_line);
       return(false);
    }
    return(true);
@@ -518,7 +585,7 @@ chunk_t *newline_add_before(chunk_t *pc)
               __func__, __LINE__, pc->text());
       return(nullptr);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): text() '%s', on orig_line %zu, orig_col %zu, pc->column %zu",
+   LOG_FMT(LNEWLINE, "%s(%d): text() '%s', on orig_line %u, orig_col %u, pc->column %u",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col, pc->column);
    log_func_stack_inline(LNEWLINE);
 
@@ -563,7 +630,7 @@ chunk_t *newline_add_after(chunk_t *pc)
    {
       return(next);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): '%s' on line %zu",
+   LOG_FMT(LNEWLINE, "%s(%d): '%s' on line %u",
            __func__, __LINE__, pc->text(), pc->orig_line);
    log_func_stack_inline(LNEWLINE);
 
@@ -614,7 +681,7 @@ void double_newline(chunk_t *nl)
    {
       LOG_FMT(LNEWLINE, "'%s' ", prev->text());
    }
-   LOG_FMT(LNEWLINE, "on line %zu", prev->orig_line);
+   LOG_FMT(LNEWLINE, "on line %u", prev->orig_line);
 
    if (!can_increase_nl(nl))
    {
@@ -675,7 +742,7 @@ static void newline_end_newline(chunk_t *br_close)
       nl.str = "\n";
    }
    MARK_CHANGE();
-   LOG_FMT(LNEWLINE, "%s(%d): %zu:%zu add newline after '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): %u:%u add newline after '%s'\n",
            __func__, __LINE__, br_close->orig_line, br_close->orig_col, br_close->text());
    watched_add(&nl, br_close, true);
 }
@@ -690,7 +757,7 @@ void newline_min_after(chunk_t *ref, std::size_t count, pcf_flags_t flag)
    // not by nested calls.
    while (ref != nullptr)
    {
-      LOG_FMT(LNEWLINE, "%s(%d): '%s' line %zu - count=%zu flags=",
+      LOG_FMT(LNEWLINE, "%s(%d): '%s' line %u - count=%zu flags=",
               __func__, __LINE__, ref->text(), ref->orig_line, count);
       log_pcf_flags(LNEWLINE, flag);
       log_func_stack_inline(LNEWLINE);
@@ -740,10 +807,10 @@ chunk_t *newline_add_between(chunk_t *start, chunk_t *end)
    {
       return(nullptr);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', type is %s, orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', type is %s, orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, start->text(), get_token_name(start->type),
            start->orig_line, start->orig_col);
-   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %zu, orig_col is %zu\n  ",
+   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %u, orig_col is %u\n  ",
            __func__, __LINE__, end->text(), end->orig_line, end->orig_col);
    log_func_stack_inline(LNEWLINE);
 
@@ -786,9 +853,9 @@ void newline_del_between(chunk_t *start, chunk_t *end)
    {
       return;
    }
-   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNEWLINE, "%s(%d): start->text() is '%s', orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, start->text(), start->orig_line, start->orig_col);
-   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %zu, orig_col is %zu: preproc=%c/%c\n",
+   LOG_FMT(LNEWLINE, "%s(%d): and end->text() is '%s', orig_line is %u, orig_col is %u: preproc=%c/%c\n",
            __func__, __LINE__, end->text(), end->orig_line, end->orig_col,
            start->flags.test(PCF_IN_PREPROC) ? 'y' : 'n',
            end->flags.test(PCF_IN_PREPROC) ? 'y' : 'n');
@@ -1126,7 +1193,7 @@ void undo_one_liner(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LNL1LINE, "%s(%d): pc->text() '%s', orig_line is %zu, orig_col is %zu\n",
+   LOG_FMT(LNL1LINE, "%s(%d): pc->text() '%s', orig_line is %u, orig_col is %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    chunk_flags_clr(pc, PCF_ONE_LINER);
 
@@ -1134,7 +1201,7 @@ void undo_one_liner(chunk_t *pc)
         tmp != nullptr && tmp->flags.test(PCF_ONE_LINER);
         tmp = chunk_get_prev(tmp))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
       chunk_flags_clr(tmp, PCF_ONE_LINER);
    }
 
@@ -1142,7 +1209,7 @@ void undo_one_liner(chunk_t *pc)
         tmp != nullptr && tmp->flags.test(PCF_ONE_LINER);
         tmp = chunk_get_next(tmp))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+      LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
       chunk_flags_clr(tmp, PCF_ONE_LINER);
    }
 }
@@ -1375,9 +1442,7 @@ static void nl_create_func_def_one_liner(chunk_t *br_open)
 // The closing brace of each opening brace, filled by one walk while the
 // per-token rules run over the file, so that a deep nest is not rescanned
 // from every one of its opening braces. Null outside that walk.
-static const std::unordered_map<const chunk_t *, chunk_t *> *brace_close_table = nullptr;
-
-
+static const std::vector<brace_pair_t> *brace_close_table = nullptr;
 
 
 //! The closing brace on br_open's level after it: from the walk's table when it holds one, else by a scan.
@@ -1385,9 +1450,11 @@ static chunk_t *closing_brace_of(chunk_t *br_open)
 {
    if (brace_close_table != nullptr)
    {
-      auto found = brace_close_table->find(br_open);
+      const brace_pair_t key(br_open, nullptr);
+      auto               found = std::lower_bound(brace_close_table->begin(), brace_close_table->end(), key, by_open_brace);
 
-      if (found == brace_close_table->end())
+      if (  found == brace_close_table->end()
+         || found->first != br_open)
       {
          return(nullptr);
       }
@@ -1463,7 +1530,7 @@ void newlines_brace_pair(chunk_t *br_open)
 
    if (!one_liner_nl_ok(br_open))
    {
-      LOG_FMT(LNL1LINE, "%s(%d): br_open->orig_line is %zu, br_open->orig_col is %zu, a new line may NOT be added\n",
+      LOG_FMT(LNL1LINE, "%s(%d): br_open->orig_line is %u, br_open->orig_col is %u, a new line may NOT be added\n",
               __func__, __LINE__, br_open->orig_line, br_open->orig_col);
       return;
    }
@@ -1575,7 +1642,7 @@ void newlines_brace_pair(chunk_t *br_open)
       else if (next->nl_count > 1)
       {
          next->nl_count = 1;
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %zu\n", __func__, __LINE__, next->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_after_open_brace %u\n", __func__, __LINE__, next->orig_line);
          MARK_CHANGE();
       }
    }
@@ -2022,7 +2089,7 @@ static void newlines_namespace(chunk_t *start)
    {
       return;
    }
-   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %u, orig_col is %u, text() is '%s'\n",
            __func__, __LINE__, braceOpen->orig_line, braceOpen->orig_col, braceOpen->text());
 
    if (braceOpen->flags.test(PCF_ONE_LINER))
@@ -2191,7 +2258,7 @@ static void newline_func_def_or_call(chunk_t *start)
             if (  a != IARF_IGNORE
                && prev != nullptr)
             {
-               LOG_FMT(LNFD, "%s(%d): prev->text() '%s', orig_line is %zu, orig_col is %zu\n",
+               LOG_FMT(LNFD, "%s(%d): prev->text() '%s', orig_line is %u, orig_col is %u\n",
                        __func__, __LINE__, prev->text(), prev->orig_line, prev->orig_col);
                const bool before_operator = chunk_is_token(prev_next, CT_OPERATOR);
 
@@ -2511,7 +2578,7 @@ void newlines_cleanup_angles()
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       char copy[1000];
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
 
       if (chunk_is_token(pc, CT_ANGLE_OPEN))
@@ -2820,7 +2887,7 @@ static void newlines_brace_open(chunk_t *pc)
 
          if (tmp != nullptr)
          {
-            LOG_FMT(LNEWLINE, "%s(%d): orig_line is %zu, orig_col is %zu, may be remove/force newline before {\n",
+            LOG_FMT(LNEWLINE, "%s(%d): orig_line is %u, orig_col is %u, may be remove/force newline before {\n",
                     __func__, __LINE__, tmp->orig_line, tmp->orig_col);
 
             if (chunk_is_token(tmp, CT_OC_INTF))
@@ -3028,7 +3095,7 @@ static void newlines_brace_close(chunk_t *pc)
       else if (prev->nl_count != 1)
       {
          prev->nl_count = 1;
-         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %zu\n", __func__, __LINE__, prev->orig_line);
+         LOG_FMT(LBLANKD, "%s(%d): eat_blanks_before_close_brace %u\n", __func__, __LINE__, prev->orig_line);
          MARK_CHANGE();
       }
    }
@@ -3191,7 +3258,7 @@ static void newlines_vbrace_open(chunk_t *pc)
 
       for (chunk_t *tmp = pc; tmp != nullptr && tmp != end; tmp = chunk_get_next(tmp))
       {
-         LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %zu\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
+         LOG_FMT(LNL1LINE, "%s(%d): clear for '%s', orig_line is %u\n", __func__, __LINE__, tmp->text(), tmp->orig_line);
          chunk_flags_clr(tmp, PCF_ONE_LINER);
       }
       newline_add_between(pc, chunk_get_next(pc));
@@ -3490,11 +3557,11 @@ static void newlines_namespace_keyword(chunk_t *pc)
 
    if (braceOpen == nullptr)
    {
-      LOG_FMT(LERR, "%s(%d): Missing BRACE_OPEN after namespace\n   orig_line is %zu, orig_col is %zu\n",
+      LOG_FMT(LERR, "%s(%d): Missing BRACE_OPEN after namespace\n   orig_line is %u, orig_col is %u\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col);
       quorvel_fatal_exit(EXIT_FAILURE);
    }
-   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+   LOG_FMT(LNEWLINE, "%s(%d): braceOpen->orig_line is %u, orig_col is %u, text() is '%s'\n",
            __func__, __LINE__, braceOpen->orig_line, braceOpen->orig_col, braceOpen->text());
    newlines_namespace(pc);
 }
@@ -3581,8 +3648,8 @@ static void newlines_semicolon(chunk_t *pc)
    }
    log_rule_B("nl_after_class");
 
-   if (  get_chunk_parent_type(pc) == CT_CLASS
-      && options::nl_after_class() > 0)
+   if (  options::nl_after_class() > 0
+      && get_chunk_parent_type(pc) == CT_CLASS)
    {
       newline_iarf(pc, IARF_ADD);
    }
@@ -3865,9 +3932,10 @@ static void newlines_dispatch(chunk_t *pc, bool first)
    case CT_FPAREN_CLOSE:
       log_rule_B("nl_func_call_end");
 
-      if (  (  get_chunk_parent_type(pc) == CT_FUNC_CALL
-            || get_chunk_parent_type(pc) == CT_FUNC_CALL_USER)
-         && options::nl_func_call_end() != IARF_IGNORE)
+      // the option first: it is read once, the parent for every call
+      if (  options::nl_func_call_end() != IARF_IGNORE
+         && (  get_chunk_parent_type(pc) == CT_FUNC_CALL
+            || get_chunk_parent_type(pc) == CT_FUNC_CALL_USER))
       {
          newline_iarf(chunk_get_prev(pc), options::nl_func_call_end());
       }
@@ -3990,7 +4058,7 @@ void newlines_cleanup_braces(bool first)
    for ( ; pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       char copy[1000];
-      LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+      LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(copy));
       newlines_dispatch(pc, first);
    }
@@ -4136,7 +4204,7 @@ void annotations_newlines()
             break;
          }
       }
-      LOG_FMT(LANNOT, "%s(%d): orig_line is %zu, orig_col is %zu, annotation is '%s', end @ orig_line %zu, orig_col %zu, is '%s'\n",
+      LOG_FMT(LANNOT, "%s(%d): orig_line is %u, orig_col is %u, annotation is '%s', end @ orig_line %u, orig_col %u, is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(),
               ae->orig_line, ae->orig_col, ae->text());
       chunk_t *prev = chunk_get_prev(ae);
@@ -4177,6 +4245,19 @@ void annotations_newlines()
 }
 
 
+/**
+ * Whether can_increase_nl can deny growth only at the file's edges: none of
+ * the options that refuse blank lines next to braces or preprocessor
+ * conditionals is set.
+ */
+static bool only_file_edges_refuse_blank_lines()
+{
+   return(  !options::nl_squeeze_ifdef()
+         && !options::eat_blanks_before_close_brace()
+         && !options::eat_blanks_after_open_brace());
+}
+
+
 void newlines_remove_disallowed()
 {
    LOG_FUNC_ENTRY();
@@ -4187,10 +4268,12 @@ void newlines_remove_disallowed()
    {
       nl = chunk_get_next_nl(nl);
    }
+   // the file's last chunk is never looked at, so then only its first is
+   const bool head_only = only_file_edges_refuse_blank_lines();
 
-   for ( ; nl != nullptr; nl = chunk_get_next_nl(nl))
+   for ( ; nl != nullptr; nl = head_only ? nullptr : chunk_get_next_nl(nl))
    {
-      LOG_FMT(LBLANKD, "%s(%d): orig_line is %zu, orig_col is %zu, <Newline>, nl is %zu\n",
+      LOG_FMT(LBLANKD, "%s(%d): orig_line is %u, orig_col is %u, <Newline>, nl is %u\n",
               __func__, __LINE__, nl->orig_line, nl->orig_col, nl->nl_count);
       chunk_t *next = chunk_get_next(nl);
 
@@ -4198,7 +4281,7 @@ void newlines_remove_disallowed()
          && !chunk_is_token(next, CT_NEWLINE)
          && !can_increase_nl(nl))
       {
-         LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %zu, orig_col is %zu\n",
+         LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %u, orig_col is %u\n",
                  __func__, __LINE__, nl->orig_line, nl->orig_col);
 
          if (nl->nl_count != 1)
@@ -4922,7 +5005,7 @@ static bool blank_line_rules(chunk_t *pc)
 
    if (!can_increase_nl(pc))
    {
-      LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %zu, orig_col is %zu\n",
+      LOG_FMT(LBLANKD, "%s(%d): force to 1 orig_line is %u, orig_col is %u\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col);
 
       if (pc->nl_count != 1)
@@ -5154,7 +5237,7 @@ static void blank_lines_at(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, orig_col is %zu, nl_count is %zu\n",
+   LOG_FMT(LBLANK, "%s(%d): orig_line is %u, orig_col is %u, nl_count is %u\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
 
    // a newline at an edge of the file is judged as if it had one line
@@ -5173,7 +5256,7 @@ static void blank_lines_at(chunk_t *pc)
    {
       pc->nl_count--;
    }
-   LOG_FMT(LBLANK, "%s(%d): orig_line is %zu, nl_count is %zu\n",
+   LOG_FMT(LBLANK, "%s(%d): orig_line is %u, nl_count is %u\n",
            __func__, __LINE__, pc->orig_line, pc->nl_count);
 }
 
@@ -5189,8 +5272,7 @@ void do_blank_lines()
    // eaten; without those options only the file's edges are left to look at.
    // (The rules set counts and never add or delete a chunk.)
    if (  !rules_set
-      && !options::eat_blanks_before_close_brace()
-      && !options::eat_blanks_after_open_brace())
+      && only_file_edges_refuse_blank_lines())
    {
       chunk_t *head = chunk_get_head();
       chunk_t *tail = chunk_get_tail();
@@ -5273,7 +5355,7 @@ static void newlines_if_for_while_switch_pre_blank_lines(chunk_t *start, iarf_e 
 
             if (pc->nl_count != want)
             {
-               LOG_FMT(LBLANKD, "%s(%d): set nl_count to %zu at orig_line %zu\n",
+               LOG_FMT(LBLANKD, "%s(%d): set nl_count to %zu at orig_line %u\n",
                        __func__, __LINE__, want, pc->orig_line);
                pc->nl_count = want;
                MARK_CHANGE();
@@ -5473,7 +5555,7 @@ static void newlines_if_for_while_switch_post_blank_lines(chunk_t *start, iarf_e
                && chunk_is_token(line_after, CT_PREPROC)
                && get_chunk_parent_type(line_after) == CT_PP_ENDIF)
             {
-               LOG_FMT(LNEWLINE, "%s(%d): cannot add newline after orig_line %zu due to nl_squeeze_ifdef\n",
+               LOG_FMT(LNEWLINE, "%s(%d): cannot add newline after orig_line %u due to nl_squeeze_ifdef\n",
                        __func__, __LINE__, end->orig_line);
             }
             else
@@ -5537,7 +5619,7 @@ static bool do_it_newlines_func_pre_blank_lines(chunk_t *nl, c_token_t func_type
 
    if (opt == nullptr)
    {
-      LOG_FMT(LERR, "%s(%d):   setting to blank line(s) at line %zu not possible\n",
+      LOG_FMT(LERR, "%s(%d):   setting to blank line(s) at line %u not possible\n",
               __func__, __LINE__, nl->orig_line);
       return(false);
    }
@@ -5770,7 +5852,7 @@ static chunk_t *def_blk_line_start(def_blk_frame_t &f, chunk_t *pc, bool &stop)
 
    if (is_var_def(pc, next))
    {
-      LOG_FMT(LBLANKD, "%s(%d): variable definition at orig_line %zu\n", __func__, __LINE__, pc->orig_line);
+      LOG_FMT(LBLANKD, "%s(%d): variable definition at orig_line %u\n", __func__, __LINE__, pc->orig_line);
       log_rule_B("nl_var_def_blk_start");
 
       // an inner block of definitions gets its lines before it; the block
@@ -5851,8 +5933,12 @@ chunk_t *newline_def_blk(chunk_t *start, bool fn_top)
       return(nullptr);
    }
    // Nested blocks are walked with a stack of frames, not by recursion, so
-   // that deeply nested input cannot exhaust the call stack.
-   std::vector<def_blk_frame_t> frames;
+   // that deeply nested input cannot exhaust the call stack. The brace rules
+   // call this for every function body: the stack's storage is kept from
+   // one call to the next (nothing inside calls back here).
+   static std::vector<def_blk_frame_t> frames;
+
+   frames.clear();
    chunk_t                      *answer = nullptr;
    chunk_t                      *pc     = nullptr;
    bool                         is_init = false;

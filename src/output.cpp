@@ -98,6 +98,27 @@ void add_markup(const char *text)
 }
 
 
+/**
+ * Writes ch as add_char does when it is a printable ASCII character and no
+ * lone CR waits: the held-back blanks, then ch, one column on. Returns
+ * false, writing nothing, for any other character.
+ */
+inline bool put_printable(int ch)
+{
+   if (  ch <= ' '
+      || ch >= 0x7F
+      || cpd.last_char == '\r')
+   {
+      return(false);
+   }
+   add_spaces();
+   emit_char(ch);
+   cpd.column++;
+   cpd.last_char = ch;
+   return(true);
+}
+
+
 //! Starts a new output line after a line end was written.
 inline void reset_line_state()
 {
@@ -120,6 +141,12 @@ void add_spaces()
 
 void add_char(std::uint32_t ch, bool is_string)
 {
+   if (  ch < 0x7F
+      && put_printable(static_cast<int>(ch)))
+   {
+      return;
+   }
+
    // A lone CR written before: it ends the line now that something else follows.
    if (  cpd.last_char == '\r'
       && ch != '\n')
@@ -203,7 +230,7 @@ void add_text(const qvl_text &text, bool is_ignored, bool is_string)
       {
          emit_char(ch);
       }
-      else
+      else if (!put_printable(ch))
       {
          add_char(static_cast<std::uint32_t>(ch), is_string);
       }
@@ -412,7 +439,7 @@ void output_nl_cont(chunk_t *pc)
 
             if (static_cast<long long>(cpd.column) + gap < 0)
             {
-               std::fprintf(stderr, "FATAL: negative value.\n   pc->orig_col is %zu, prev->orig_col_end is %zu\n",
+               std::fprintf(stderr, "FATAL: negative value.\n   pc->orig_col is %u, prev->orig_col_end is %u\n",
                             pc->orig_col, prev->orig_col_end);
                quorvel_fatal_exit(70);
             }
@@ -569,7 +596,7 @@ void output_text(FILE *pfile)
    {
       if (log_text)
       {
-         log_fmt(LCONTTEXT, "%s(%d): text() is '%s', type is %s, orig_line is %zu, column is %zu, nl_count is %zu\n",
+         log_fmt(LCONTTEXT, "%s(%d): text() is '%s', type is %s, orig_line is %u, column is %u, nl_count is %u\n",
                  __func__, __LINE__, pc->text(), get_token_name(pc->type), pc->orig_line, pc->column, pc->nl_count);
       }
       cpd.expand_tabs = (  options::cmt_convert_tab_to_spaces()
@@ -1211,7 +1238,7 @@ void add_long_preprocessor_conditional_block_comment()
                      generate_if_conditional_as_text(cond_text, br_open);
                      have_text = true;
                   }
-                  LOG_FMT(LPPIF, "%s(%d): %zu line ends after the #if of orig_line %zu: '%s'\n",
+                  LOG_FMT(LPPIF, "%s(%d): %zu line ends after the #if of orig_line %u: '%s'\n",
                           __func__, __LINE__, nl_count, br_open->orig_line, cond_text.c_str());
                   const c_token_t cmt_type = language_is_set(LANG_CPP) ? CT_COMMENT_CPP : CT_COMMENT;
 
@@ -1282,13 +1309,13 @@ void output_parsed(FILE *pfile)
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      std::fprintf(pfile, "%s# %3zu>%19.19s|%19.19s|%19.19s[%3zu/%3zu/%3zu/%3d][%zu/%zu/%zu]",
+      std::fprintf(pfile, "%s# %3u>%19.19s|%19.19s|%19.19s[%3u/%3u/%3u/%3d][%u/%u/%u]",
                    eol.c_str(), pc->orig_line, get_token_name(pc->type),
                    get_token_name(pc->parent_type), get_token_name(get_type_of_the_parent(pc)),
                    pc->column, pc->orig_col, pc->orig_col_end, static_cast<int>(pc->orig_prev_sp),
                    pc->brace_level, pc->level, pc->pp_level);
       std::fprintf(pfile, "[%11llx]", static_cast<unsigned long long>(static_cast<std::uint64_t>(pc->flags)));
-      std::fprintf(pfile, "[%zu-%d]", pc->nl_count, pc->after_tab ? 1 : 0);
+      std::fprintf(pfile, "[%u-%d]", pc->nl_count, pc->after_tab ? 1 : 0);
 
       const char *text = dump_text(pc);
 
@@ -1314,7 +1341,7 @@ void output_parsed_csv(FILE *pfile)
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
    {
-      std::fprintf(pfile, "%s%zu,%s,%s,%s,%zu,%zu,%zu,%d,%zu,%zu,%zu,",
+      std::fprintf(pfile, "%s%u,%s,%s,%s,%u,%u,%u,%d,%u,%u,%u,",
                    eol.c_str(), pc->orig_line, get_token_name(pc->type),
                    get_token_name(pc->parent_type), get_token_name(get_type_of_the_parent(pc)),
                    pc->column, pc->orig_col, pc->orig_col_end, static_cast<int>(pc->orig_prev_sp),
@@ -1331,7 +1358,7 @@ void output_parsed_csv(FILE *pfile)
          names = flag_text.substr(colon + 1, (close == std::string::npos) ? std::string::npos : close - colon - 1);
       }
       std::fprintf(pfile, "\"%s\",", names.c_str());
-      std::fprintf(pfile, "%zu,%d,", pc->nl_count, pc->after_tab ? 1 : 0);
+      std::fprintf(pfile, "%u,%d,", pc->nl_count, pc->after_tab ? 1 : 0);
 
       const char *text = dump_text(pc);
 

@@ -395,7 +395,7 @@ void output_cmt_start(cmt_reflow &cmt, chunk_t *pc)
 
    if (cmt.brace_col == 0)
    {
-      cmt.brace_col = pc->brace_level * options::output_tab_size() + 1;
+      cmt.brace_col = std::size_t{ pc->brace_level } * options::output_tab_size() + 1;
    }
 
    if (  (  pc->parent_type == CT_COMMENT_START

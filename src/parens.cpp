@@ -63,7 +63,7 @@ void add_parens_between(chunk_t *first, chunk_t *last)
    {
       return;
    }
-   LOG_FMT(LPARADD, "%s: line %zu between %s [lvl=%zu] and %s [lvl=%zu]\n",
+   LOG_FMT(LPARADD, "%s: line %u between %s [lvl=%u] and %s [lvl=%u]\n",
            __func__, first->orig_line, first->text(), first->level, last->text(), last->level);
 
    const chunk_t open  = make_paren(CT_PAREN_OPEN, "(", inner_first);
@@ -142,7 +142,7 @@ void check_bool_parens(chunk_t *popen, chunk_t *pclose)
 
       if (pc->flags.test(PCF_IN_PREPROC))
       {
-         LOG_FMT(LPARADD2, "%s(%d): orig_line %zu: a preprocessor line ends the examination\n",
+         LOG_FMT(LPARADD2, "%s(%d): orig_line %u: a preprocessor line ends the examination\n",
                  __func__, __LINE__, pc->orig_line);
          pc = end_range(false);
          continue;

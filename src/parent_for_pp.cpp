@@ -44,7 +44,7 @@ void do_parent_for_pp()
             && pc->pp_level == 0)
          || idx >= open_ifs.size())
       {
-         LOG_FMT(LPPIF, "%s(%d): no open #if for %zu:%zu\n",
+         LOG_FMT(LPPIF, "%s(%d): no open #if for %u:%u\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col);
          continue;
       }

@@ -24,12 +24,13 @@ bool                   keep_next_walk = false;
 bool                   starts_valid   = false;
 bool                   new_start_seen = false;
 std::size_t            kept_generation = 0;   // the list as the starts were kept
+bool                   groups_made     = false; // a group of two or more items was recorded in the file
 
 
 //! Rebuilds the group that pc starts.
 void realign_group(chunk_t *pc)
 {
-   LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %zu\n",
+   LOG_FMT(LALAGAIN, "%s(%d): group from '%s' on line %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line);
 
    // one stack serves every group: Start empties it
@@ -85,9 +86,33 @@ void quick_align_again_forget_starts()
 }
 
 
+void quick_align_again_group_made()
+{
+   groups_made = true;
+}
+
+
+void quick_align_again_forget_file()
+{
+   groups_made    = false;
+   keep_next_walk = false;
+   starts_valid   = false;
+   kept_starts.clear();
+}
+
+
 void quick_align_again()
 {
    LOG_FUNC_ENTRY();
+
+   if (!groups_made)
+   {
+      // only a group of two or more items is rebuilt: the walk would find none
+      keep_next_walk = false;
+      starts_valid   = false;
+      kept_starts.clear();
+      return;
+   }
 
    if (  starts_valid
       && !keep_next_walk

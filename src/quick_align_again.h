@@ -18,4 +18,10 @@ void quick_align_again_keep_starts();
 //! A chunk became the start of a group: the kept starts no longer cover every group.
 void quick_align_again_forget_starts();
 
+//! A group of two or more items was recorded: re-alignment has something to do.
+void quick_align_again_group_made();
+
+//! The file's chunks are gone: no group is recorded any more.
+void quick_align_again_forget_file();
+
 #endif /* QUORVEL_QUICK_ALIGN_AGAIN_H_INCLUDED */

@@ -33,6 +33,7 @@
 #include "output.h"
 #include "parens.h"
 #include "parent_for_pp.h"
+#include "quick_align_again.h"
 #include "qvl_tools.h"
 #include "remove_extra_returns.h"
 #include "semicolons.h"
@@ -1229,8 +1230,12 @@ void width_loop()
 
    do
    {
+      // alignment and indentation keep the space rules' answers; the width
+      // step and the newline passes change what they depend on
+      space_memo_open();
       align_all(has_oc_messages);
       indent_text();
+      space_memo_close();
       old_changes = cpd.changes;
 
       if (options::code_width() == 0)
@@ -2999,6 +3004,14 @@ bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, 
       cpd.bom = true;
    }
 
+   if (!tokenize_text_fits(data, TOKENIZE_POSITION_LIMIT))
+   {
+      LOG_FMT(LERR, "'%s' is too big: its lines, columns or characters cannot be counted in 32 bits.\n",
+              cpd.filename.c_str());
+      cpd.error_count++;
+      return(false);
+   }
+
    // A NUL is no character of any supported text: refuse the file rather
    // than cut it (a NUL as the very last code point is harmless).
    if (!data.empty())
@@ -3092,6 +3105,8 @@ bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, 
    {
       sort_imports();
    }
+   // the column passes from here to the indentation keep the space rules' answers
+   space_memo_open();
    space_text();
 
    if (options::align_pp_define_span() != 0)
@@ -3100,6 +3115,7 @@ bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, 
    }
    indent_preproc();
    indent_text();
+   space_memo_close();
 
    if (  options::mod_add_long_switch_closebrace_comment() != 0
       || options::mod_add_long_function_closebrace_comment() != 0
@@ -3192,6 +3208,8 @@ void quorvel_end()
    // spacing options forced for the next file.
    end_options_for_QT_file();
    space_forget_file();
+   indent_forget_file();
+   quick_align_again_forget_file();
 }
 
 

@@ -107,6 +107,7 @@ void chunk_t::reset()
    brace_level   = 0;
    pp_level      = PP_LEVEL_NOT_SET;
    after_tab     = false;
+   space_memo    = 0;
    str.clear();
 }
 

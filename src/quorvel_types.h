@@ -222,11 +222,8 @@ private:
  * Copies (copy constructor, assignment) copy every field unchanged, the list
  * links and the tracking pointer included (the side record is copied, not
  * shared); chunk_dup clears the links.
- *
- * The record is a whole number of cache lines: a chunk that straddles lines
- * makes every walk over the list measurably slower.
  */
-struct alignas(64) chunk_t
+struct chunk_t
 {
    chunk_t()
    {
@@ -312,27 +309,29 @@ struct alignas(64) chunk_t
    }
 
    // The fields are laid out by how often the passes read them: what every
-   // walk over the list tests (links, types, flags, levels) shares the first
-   // cache line. No padding is left between small fields.
+   // walk over the list tests (links, flags, types, levels, line) fills the
+   // first 64 bytes. No padding is left between small fields. Lines and
+   // columns fit 32 bits: the tokenizer refuses a text that they cannot count.
    chunk_t         *next;
    chunk_t         *prev;
+   pcf_flags_t     flags;
    c_token_t       type;
    c_token_t       parent_type;
-   pcf_flags_t     flags;
-   std::size_t     level;          //!< nesting depth of (), {}, [], <>
-   std::size_t     brace_level;    //!< nesting depth of braces only
-   std::size_t     pp_level;       //!< nesting depth of #if; 999 not set
-   std::size_t     orig_line;      //!< 1-based input line; 0 not set
+   std::uint32_t   level;          //!< nesting depth of (), {}, [], <>
+   std::uint32_t   brace_level;    //!< nesting depth of braces only
+   std::uint32_t   pp_level;       //!< nesting depth of #if; 999 not set
+   std::uint32_t   orig_line;      //!< 1-based input line; 0 not set
+   std::uint32_t   orig_col;       //!< 1-based input column; 0 not set
+   std::uint32_t   orig_col_end;   //!< input column just after the last character
+   std::uint32_t   column;         //!< 1-based output column
+   std::uint32_t   column_indent;  //!< first chunk of a line: the line's indentation column
+   std::uint32_t   nl_count;       //!< line breaks the chunk stands for or contains
 
-   std::size_t     orig_col;       //!< 1-based input column; 0 not set
-   std::size_t     orig_col_end;   //!< input column just after the last character
-   std::size_t     column;         //!< 1-based output column
-   std::size_t     column_indent;  //!< first chunk of a line: the line's indentation column
-   std::size_t     nl_count;       //!< line breaks the chunk stands for or contains
    chunk_t         *parent;
    chunk_extra_ref extra;          //!< align, indent, tracking, fill_column: read them through the accessors
    unsigned int    orig_prev_sp;   //!< columns of white space in front on the input line
    bool            after_tab;      //!< the white space in front ended with a tab
+   std::uint16_t   space_memo;     //!< the space rules' answer for this chunk and the next (see space.cpp)
 
    qvl_text        str;
 };
@@ -427,5 +426,12 @@ struct cp_data_t
 
 //! The one run-state record (defined in quorvel.cpp).
 extern cp_data_t cpd;
+
+
+// In line here, where the run state is known: rules ask it for every chunk.
+inline bool language_is_set(std::size_t lang)
+{
+   return((cpd.lang_flags & lang) != 0);
+}
 
 #endif /* QUORVEL_TYPES_H_INCLUDED */

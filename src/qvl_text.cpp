@@ -731,6 +731,16 @@ void qvl_text::append(const std::deque<int> &data, size_t idx, size_t len)
 }
 
 
+void qvl_text::append(const int *chars, size_t len)
+{
+   for (size_t idx = 0; idx < len; idx++)
+   {
+      render_append(chars[idx], m_log_utf8);
+      m_chars.push_back(chars[idx]);
+   }
+}
+
+
 qvl_text &qvl_text::operator+=(int ch)
 {
    append(ch);

@@ -349,6 +349,8 @@ public:
    void append(const char *ascii_text);
    void append(const value_type &data, size_t idx, size_t len);
    void append(const std::deque<int> &data, size_t idx, size_t len);
+   //! Appends the len code points at chars (not inside this text), as len single appends would.
+   void append(const int *chars, size_t len);
 
    void push_back(int ch)
    {

@@ -80,7 +80,7 @@ void log_chunk_kind(const chunk_t *pc)
       break;
 
    case CT_NEWLINE:
-      LOG_FMT(LWUP, "<NL>(nl_count is %zu), ", pc->nl_count);
+      LOG_FMT(LWUP, "<NL>(nl_count is %u), ", pc->nl_count);
       break;
 
    case CT_VBRACE_CLOSE:
@@ -209,7 +209,7 @@ void prot_the_line_pc(chunk_t *start, const char *func, int line, unsigned int o
       }
       LOG_FMT(LWUP, " orig_line is %d, (%zu) ", static_cast<int>(orig_line), tokenCounter);
       log_chunk_kind(pc);
-      LOG_FMT(LWUP, " column is %zu, pp_level is %zu, type is %s, parent_type is %s, orig_col is %zu,",
+      LOG_FMT(LWUP, " column is %u, pp_level is %u, type is %s, parent_type is %s, orig_col is %u,",
               pc->column, pc->pp_level, get_token_name(pc->type), get_token_name(pc->parent_type), pc->orig_col);
 
       if (pc->type == CT_IGNORED)
@@ -251,7 +251,7 @@ void prot_all_lines(const char *func, int line)
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = pc->next)
    {
       tokenCounter++;
-      LOG_FMT(LWUP, " orig_line is %zu,%zu, pp_level is %zu, ", lineNumber, tokenCounter, pc->pp_level);
+      LOG_FMT(LWUP, " orig_line is %zu,%zu, pp_level is %u, ", lineNumber, tokenCounter, pc->pp_level);
       log_chunk_kind(pc);
 
       if (pc->type == CT_NEWLINE)
@@ -259,7 +259,7 @@ void prot_all_lines(const char *func, int line)
          tokenCounter  = 0;
          lineNumber   += pc->nl_count;
       }
-      LOG_FMT(LWUP, " column is %zu, type is %s\n", pc->column, get_token_name(pc->type));
+      LOG_FMT(LWUP, " column is %u, type is %s\n", pc->column, get_token_name(pc->type));
    }
 }
 
@@ -288,7 +288,7 @@ void examine_Data(const char *func, int run, int what)
          {
             LOG_FMT(LWUP, "\n");
             LOG_FMT(LWUP, "1:(%d),", run);
-            LOG_FMT(LWUP, "%s, orig_col=%zu, orig_col_end=%zu\n", pc->text(), pc->orig_col, pc->orig_col_end);
+            LOG_FMT(LWUP, "%s, orig_col=%u, orig_col_end=%u\n", pc->text(), pc->orig_col, pc->orig_col_end);
          }
       }
       return;
@@ -321,11 +321,11 @@ void examine_Data(const char *func, int run, int what)
 
       if (pc->type == CT_NEWLINE)
       {
-         LOG_FMT(LWUP, "(%zu)<NL> col=%zu\n\n", pc->orig_line, pc->orig_col);
+         LOG_FMT(LWUP, "(%u)<NL> col=%u\n\n", pc->orig_line, pc->orig_col);
       }
       else
       {
-         LOG_FMT(LWUP, "(%zu)%s %s, col=%zu, column=%zu\n",
+         LOG_FMT(LWUP, "(%u)%s %s, col=%u, column=%u\n",
                  pc->orig_line, pc->text(), get_token_name(pc->type), pc->orig_col, pc->column);
       }
    }
@@ -346,9 +346,9 @@ void dump_out(unsigned int n)
    {
       std::fprintf(fp, "[%p]\n", static_cast<void *>(pc));
       std::fprintf(fp, "  type %s\n", get_token_name(pc->type));
-      std::fprintf(fp, "  orig_line %zu\n", pc->orig_line);
-      std::fprintf(fp, "  orig_col %zu\n", pc->orig_col);
-      std::fprintf(fp, "  orig_col_end %zu\n", pc->orig_col_end);
+      std::fprintf(fp, "  orig_line %u\n", pc->orig_line);
+      std::fprintf(fp, "  orig_col %u\n", pc->orig_col);
+      std::fprintf(fp, "  orig_col_end %u\n", pc->orig_col_end);
 
       if (pc->orig_prev_sp != 0)
       {
@@ -357,32 +357,32 @@ void dump_out(unsigned int n)
 
       if (pc->column != 0)
       {
-         std::fprintf(fp, "  column %zu\n", pc->column);
+         std::fprintf(fp, "  column %u\n", pc->column);
       }
 
       if (pc->column_indent != 0)
       {
-         std::fprintf(fp, "  column_indent %zu\n", pc->column_indent);
+         std::fprintf(fp, "  column_indent %u\n", pc->column_indent);
       }
 
       if (pc->nl_count != 0)
       {
-         std::fprintf(fp, "  nl_count %zu\n", pc->nl_count);
+         std::fprintf(fp, "  nl_count %u\n", pc->nl_count);
       }
 
       if (pc->level != 0)
       {
-         std::fprintf(fp, "  level %zu\n", pc->level);
+         std::fprintf(fp, "  level %u\n", pc->level);
       }
 
       if (pc->brace_level != 0)
       {
-         std::fprintf(fp, "  brace_level %zu\n", pc->brace_level);
+         std::fprintf(fp, "  brace_level %u\n", pc->brace_level);
       }
 
       if (pc->pp_level != 0)
       {
-         std::fprintf(fp, "  pp_level %zu\n", pc->pp_level);
+         std::fprintf(fp, "  pp_level %u\n", pc->pp_level);
       }
 
       if (pc->after_tab)

@@ -112,7 +112,7 @@ void remove_extra_returns()
          pc = chunk_get_next(pc);
          continue;
       }
-      LOG_FMT(LRMRETURN, "%s(%d): Removed 'return;' on orig_line %zu\n",
+      LOG_FMT(LRMRETURN, "%s(%d): Removed 'return;' on orig_line %u\n",
               __func__, __LINE__, pc->orig_line);
       chunk_del(pc);
       chunk_del(semi);

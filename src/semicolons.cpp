@@ -16,7 +16,7 @@ namespace
 void remove_semicolon(chunk_t *pc)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LDELSEMI, "%s(%d): Removed semicolon: orig_line is %zu, orig_col is %zu",
+   LOG_FMT(LDELSEMI, "%s(%d): Removed semicolon: orig_line is %u, orig_col is %u",
            __func__, __LINE__, pc->orig_line, pc->orig_col);
    log_func_stack_inline(LDELSEMI);
    chunk_del(pc);
@@ -224,7 +224,7 @@ void remove_extra_semicolons()
          && !pc->flags.test(PCF_IN_PREPROC)
          && (prev = chunk_get_prev_ncnnl(pc)) != nullptr)
       {
-         LOG_FMT(LSCANSEMI, "%s(%d): Semicolon on orig_line %zu, orig_col %zu: prev is '%s' %s, parent is %s\n",
+         LOG_FMT(LSCANSEMI, "%s(%d): Semicolon on orig_line %u, orig_col %u: prev is '%s' %s, parent is %s\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, prev->text(),
                  get_token_name(prev->type), get_token_name(get_chunk_parent_type(prev)));
 

@@ -502,7 +502,7 @@ void dedupe_imports(const std::vector<sort_entry_t *> &entries)
       if (  compare_chunks(*entries[idx - 1], *entries[idx], case_sensitive) == 0
          && same_tokens(*entries[idx - 1], *entries[idx]))
       {
-         LOG_FMT(LSORT, "%s(%d): deleting the repeated line %zu\n",
+         LOG_FMT(LSORT, "%s(%d): deleting the repeated line %u\n",
                  __func__, __LINE__, entries[idx - 1]->entry->orig_line);
          delete_chunks_on_line_having_chunk(entries[idx - 1]->entry);
       }

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 
@@ -46,6 +47,20 @@ namespace
       log_rule2(__func__, __LINE__, #val, first, second);         \
       return(IARF_ ## val);                                       \
    } while (0)
+
+
+/**
+ * The function-entry of the space rules and their column primitive, asked
+ * for every pair many times: the entry is only ever printed by their own
+ * log lines (severity SPACE), so it is pushed only while those are on.
+ */
+#define SPACE_FUNC_ENTRY()                                                            \
+   static const char *const   space_fe_name = get_unqualified_func_name(__func__);  \
+   std::optional<log_func>    space_fe_guard;                                       \
+   if (log_sev_on(LSPACE))                                                          \
+   {                                                                                \
+      space_fe_guard.emplace(space_fe_name, __LINE__);                              \
+   }
 
 
 //! The type is one of the listed ones.
@@ -256,7 +271,7 @@ iarf_e do_space_operators(chunk_t *first, chunk_t *second, int &min_sp);
  */
 iarf_e do_space(chunk_t *first, chunk_t *second, int &min_sp)
 {
-   LOG_FUNC_ENTRY();
+   SPACE_FUNC_ENTRY();
 
    min_sp = 1;
 
@@ -1884,9 +1899,9 @@ void report_unknown_pair(const chunk_t *first, const chunk_t *second)
       return;
    }
    LOG_FMT(LSPACE, "\n\n%s(%d): WARNING: unrecognize do_space:\n", __func__, __LINE__);
-   LOG_FMT(LSPACE, "   first->orig_line  is %zu, first->orig_col  is %zu, first->text()  '%s', first->type is  %s\n",
+   LOG_FMT(LSPACE, "   first->orig_line  is %u, first->orig_col  is %u, first->text()  '%s', first->type is  %s\n",
            first->orig_line, first->orig_col, first->text(), get_token_name(first->type));
-   LOG_FMT(LSPACE, "   second->orig_line is %zu, second->orig_col is %zu, second->text() '%s', second->type is %s\n",
+   LOG_FMT(LSPACE, "   second->orig_line is %u, second->orig_col is %u, second->text() '%s', second->type is %s\n",
            second->orig_line, second->orig_col, second->text(), get_token_name(second->type));
    LOG_FMT(LSPACE, "   Please make a call at %s\n", QUORVEL_ISSUE_ADDRESS);
    LOG_FMT(LSPACE, "   or merge the line:\n");
@@ -2786,7 +2801,141 @@ iarf_e do_space_operators(chunk_t *first, chunk_t *second, int &min_sp)
    return(IARF_ADD);
 }
 
+
+/*
+ * The answers of the space rules, kept while a run of column passes asks for
+ * the same pairs again and again: the spacing pass asks for every pair, and
+ * indentation and alignment move each line many times, asking for each of
+ * its pairs with every move.
+ *
+ * A chunk keeps the rules' answer for itself and the chunk after it in
+ * space_memo: the answer in the low two bits, the stamp of the period it
+ * belongs to in the others (0: none). The force-space flag is applied on
+ * top of the kept answer, so it may change freely.
+ *
+ * An answer depends on the types, parent types, marking flags, texts,
+ * input positions and levels of the pair and its neighbours, and on the
+ * options. A period ends, and every kept answer with it, when the list or a
+ * type or marking flag changes (chunk_list_generation,
+ * chunk_mark_generation), and at space_memo_close. Between space_memo_open
+ * and space_memo_close the passes change no text, input position or level
+ * without calling space_memo_forget, and no option: answers are kept only
+ * while no Qt option override happened in the file, no space-tracking page
+ * is written and the space rules are not logged.
+ */
+struct space_memo_state_t
+{
+   bool          open       = false;
+   bool          qt_seen    = false;   //!< the file's spacing overrode options for a Qt macro
+   std::size_t   window     = 0;       //!< counts the openings
+   std::uint16_t stamp      = 0;       //!< of the current period; 0 while closed
+   std::size_t   list_gen   = 0;
+   std::size_t   mark_gen   = 0;
+};
+
+space_memo_state_t g_memo;
+
+constexpr std::uint16_t MEMO_ANSWER_BITS = 2;
+constexpr std::uint16_t MEMO_ANSWER_MASK = (1u << MEMO_ANSWER_BITS) - 1;
+constexpr std::uint16_t MEMO_LAST_STAMP  = 0xFFFFu >> MEMO_ANSWER_BITS;
+
+
+//! Starts a new period: nothing kept so far counts any more.
+void memo_new_period()
+{
+   if (g_memo.stamp >= MEMO_LAST_STAMP)
+   {
+      // out of stamps for this file: nothing is kept until the next file
+      g_memo.open = false;
+      return;
+   }
+   g_memo.stamp++;
+   g_memo.list_gen = chunk_list_generation();
+   g_memo.mark_gen = chunk_mark_generation();
+}
+
+
+//! Whether answers are kept now; starts a new period when the list or the marking changed.
+bool memo_usable()
+{
+   if (  !g_memo.open
+      || g_memo.qt_seen
+      || QT_SIGNAL_SLOT_found
+      || cpd.tracking_file != nullptr
+      || log_sev_on(LSPACE))
+   {
+      return(false);
+   }
+
+   if (  g_memo.list_gen != chunk_list_generation()
+      || g_memo.mark_gen != chunk_mark_generation())
+   {
+      memo_new_period();
+   }
+   return(g_memo.open);
+}
+
+
+/**
+ * The space rules' answer for (first, second) without the force-space
+ * flag, from the memo when it holds one. min_sp is set only when the rules
+ * ran (asked tells which).
+ */
+iarf_e memo_do_space(chunk_t *first, chunk_t *second, int &min_sp, bool &asked)
+{
+   const bool usable = (  second == first->next
+                       && memo_usable());
+
+   if (  usable
+      && (first->space_memo >> MEMO_ANSWER_BITS) == g_memo.stamp)
+   {
+      asked = false;
+      return(static_cast<iarf_e>(first->space_memo & MEMO_ANSWER_MASK));
+   }
+   asked = true;
+   const iarf_e av = do_space(first, second, min_sp);
+
+   // A rule that changed a type (a comment after #endif) started a new period.
+   if (  usable
+      && static_cast<unsigned>(av) <= MEMO_ANSWER_MASK
+      && g_memo.open
+      && g_memo.list_gen == chunk_list_generation()
+      && g_memo.mark_gen == chunk_mark_generation())
+   {
+      first->space_memo = static_cast<std::uint16_t>((g_memo.stamp << MEMO_ANSWER_BITS) | av);
+   }
+   return(av);
+}
+
 } // namespace
+
+
+void space_memo_open()
+{
+   g_memo.open = true;
+   g_memo.window++;
+   memo_new_period();
+}
+
+
+void space_memo_forget()
+{
+   if (g_memo.open)
+   {
+      memo_new_period();
+   }
+}
+
+
+void space_memo_close()
+{
+   if (g_memo.open)
+   {
+      // the stamp of the closed period is never used again in this file
+      memo_new_period();
+   }
+   g_memo.open = false;
+}
 
 
 iarf_e ensure_force_space(chunk_t *first, chunk_t *second, iarf_e av)
@@ -2807,22 +2956,31 @@ iarf_e do_space_ensured(chunk_t *first, chunk_t *second, int &min_sp)
 }
 
 
+namespace
+{
+void forget_directives();
+} // namespace
+
+
 void space_forget_file()
 {
    g_oc_intf_memo.built = false;
    g_oc_intf_memo.first_at_level.clear();
+   // the next file's chunks are new: its stamps start afresh
+   g_memo = space_memo_state_t{};
+   forget_directives();
 }
 
 
 std::size_t space_col_align(chunk_t *first, chunk_t *second)
 {
-   LOG_FUNC_ENTRY();
+   SPACE_FUNC_ENTRY();
 
-   LOG_FMT(LSPACE, "%s(%d): first->orig_line is %zu, orig_col is %zu, [%s/%s], text() '%s' <==>\n",
+   LOG_FMT(LSPACE, "%s(%d): first->orig_line is %u, orig_col is %u, [%s/%s], text() '%s' <==>\n",
            __func__, __LINE__, first->orig_line, first->orig_col,
            get_token_name(first->type), get_token_name(first->parent_type),
            first->text());
-   LOG_FMT(LSPACE, "%s(%d): second->orig_line is %zu, orig_col is %zu [%s/%s], text() '%s',",
+   LOG_FMT(LSPACE, "%s(%d): second->orig_line is %u, orig_col is %u [%s/%s], text() '%s',",
            __func__, __LINE__, second->orig_line, second->orig_col,
            get_token_name(second->type), get_token_name(second->parent_type),
            second->text());
@@ -2830,8 +2988,9 @@ std::size_t space_col_align(chunk_t *first, chunk_t *second)
    {
       log_func_stack(LSPACE, " [CallStack:", "]\n", 0);
    }
-   int          min_sp;
-   const iarf_e av = do_space_ensured(first, second, min_sp);
+   int          min_sp = 0;
+   bool         asked  = false;
+   const iarf_e av     = ensure_force_space(first, second, memo_do_space(first, second, min_sp, asked));
 
    LOG_FMT(LSPACE, "%s(%d): av is %s\n", __func__, __LINE__, to_string(av));
    std::size_t coldiff;
@@ -2841,7 +3000,7 @@ std::size_t space_col_align(chunk_t *first, chunk_t *second)
       // a chunk that spans lines ends at its input end column; a chunk
       // without one measures nothing instead of wrapping around
       coldiff = (first->orig_col_end > 0) ? first->orig_col_end - 1 : 0;
-      LOG_FMT(LSPACE, "%s(%d): nl_count is %zu, orig_col_end is %zu, coldiff is %zu\n",
+      LOG_FMT(LSPACE, "%s(%d): nl_count is %u, orig_col_end is %u, coldiff is %zu\n",
               __func__, __LINE__, first->nl_count, first->orig_col_end, coldiff);
    }
    else
@@ -2996,9 +3155,54 @@ chunk_t *qt_macro_close(chunk_t *word)
 } // namespace
 
 
+namespace
+{
+/**
+ * The directives (CT_PREPROC) in list order as the last spacing pass met
+ * them, with the list and marking generations and the memo window of that
+ * pass: the preprocessor indentation that follows in the same window goes
+ * from one to the next instead of walking the list.
+ */
+struct directive_list_t
+{
+   std::vector<chunk_t *> chunks;
+   bool                   complete = false;
+   std::size_t            window   = 0;
+   std::size_t            list_gen = 0;
+   std::size_t            mark_gen = 0;
+};
+
+directive_list_t g_directives;
+
+
+void forget_directives()
+{
+   g_directives.chunks.clear();
+   g_directives.complete = false;
+}
+} // namespace
+
+
+const std::vector<chunk_t *> *space_text_directives()
+{
+   if (  g_directives.complete
+      && g_memo.open
+      && g_memo.window == g_directives.window
+      && g_directives.list_gen == chunk_list_generation()
+      && g_directives.mark_gen == chunk_mark_generation())
+   {
+      return(&g_directives.chunks);
+   }
+   return(nullptr);
+}
+
+
 void space_text()
 {
    LOG_FUNC_ENTRY();
+
+   g_directives.chunks.clear();
+   g_directives.complete = false;
 
    chunk_t *pc = chunk_get_head();
 
@@ -3011,18 +3215,27 @@ void space_text()
 
    while (pc != nullptr)
    {
+      if (pc->type == CT_PREPROC)
+      {
+         g_directives.chunks.push_back(pc);
+      }
+
       // A SIGNAL/SLOT macro: its argument is spaced in Qt's compact form.
       if (  options::use_options_overriding_for_qt_macros()
-         && (  std::strcmp(pc->text(), "SIGNAL") == 0
-            || std::strcmp(pc->text(), "SLOT") == 0))
+         && (  (  pc->len() == 6
+               && std::strcmp(pc->text(), "SIGNAL") == 0)
+            || (  pc->len() == 4
+               && std::strcmp(pc->text(), "SLOT") == 0)))
       {
          chunk_t *close = qt_macro_close(pc);
 
          if (close != nullptr)
          {
-            LOG_FMT(LSPACE, "%s(%d): orig_line is %zu, orig_col is %zu, Qt macro '%s' starts\n",
+            LOG_FMT(LSPACE, "%s(%d): orig_line is %u, orig_col is %u, Qt macro '%s' starts\n",
                     __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
             chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_IN_QT_MACRO));
+            // the flagged chunks override options again whenever a line moves
+            g_memo.qt_seen = true;
 
             if (!QT_SIGNAL_SLOT_found)
             {
@@ -3043,7 +3256,7 @@ void space_text()
                && (  next->type == CT_VBRACE_OPEN
                   || next->type == CT_VBRACE_CLOSE))
          {
-            LOG_FMT(LSPACE, "%s(%d): orig_line is %zu, orig_col is %zu, skip vbrace\n",
+            LOG_FMT(LSPACE, "%s(%d): orig_line is %u, orig_col is %u, skip vbrace\n",
                     __func__, __LINE__, next->orig_line, next->orig_col);
             next->column = pc->column + pc->len();
             next         = chunk_get_next(next);
@@ -3089,9 +3302,16 @@ void space_text()
          {
             chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_FORCE_SPACE));
          }
-         int          min_sp;
-         const iarf_e av = do_space_ensured(pc, next, min_sp);
+         int  min_sp = 0;
+         bool asked  = false;
+         // the pair is new to the memo here: the rules run and set min_sp
+         iarf_e av = memo_do_space(pc, next, min_sp, asked);
 
+         if (!asked)
+         {
+            av = do_space(pc, next, min_sp);
+         }
+         av     = ensure_force_space(pc, next, av);
          min_sp = (min_sp > 1) ? min_sp : 1;
 
          const bool input_gap_known = (  pc->orig_col_end != 0
@@ -3154,7 +3374,7 @@ void space_text()
          }
          next->column = column;
 
-         LOG_FMT(LSPACE, "%s(%d): orig_line is %zu, orig_col is %zu, pc-text() '%s', type %s => %s, added %d, column %zu\n",
+         LOG_FMT(LSPACE, "%s(%d): orig_line is %u, orig_col is %u, pc-text() '%s', type %s => %s, added %d, column %zu\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text(), get_token_name(pc->type),
                  (av == IARF_IGNORE) ? "IGNORE" : (av == IARF_ADD) ? "ADD" : (av == IARF_REMOVE) ? "REMOVE" : "FORCE",
                  added, column);
@@ -3176,6 +3396,10 @@ void space_text()
          chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_IN_QT_MACRO));
       }
    }
+   g_directives.complete = true;
+   g_directives.window   = g_memo.window;
+   g_directives.list_gen = chunk_list_generation();
+   g_directives.mark_gen = chunk_mark_generation();
 }
 
 

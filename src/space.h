@@ -9,6 +9,7 @@
 #include "quorvel_types.h"
 
 #include <cstddef>
+#include <vector>
 
 
 /**
@@ -31,6 +32,20 @@ quorvel::iarf_e do_space_ensured(chunk_t *first, chunk_t *second, int &min_sp);
 
 //! Forgets what the space rules worked out for the file that just ended.
 void space_forget_file();
+
+/**
+ * From space_memo_open to space_memo_close the answers of the space rules
+ * are kept for the pairs asked (see space.cpp) and given again while nothing
+ * they depend on changed. In between, the passes may move chunks, add and
+ * delete them and change types and flags through the chunk list's
+ * operations; a pass that changes a text, an input position or a level
+ * directly, or an option, calls space_memo_forget.
+ */
+void space_memo_open();
+
+void space_memo_forget();
+
+void space_memo_close();
 
 
 /**
@@ -60,6 +75,13 @@ std::size_t space_needed(chunk_t *first, chunk_t *second);
  * a SIGNAL/SLOT argument, whose spacing runs with the Qt option override.
  */
 void space_text();
+
+/**
+ * The directives (CT_PREPROC) in list order as the spacing pass met them,
+ * while the memo window it ran in is still open and the list, the types and
+ * the marking flags stayed as they were; otherwise null.
+ */
+const std::vector<chunk_t *> *space_text_directives();
 
 //! Writes ((a)) as ( (a) ): one-blank CT_SPACE chunks inside doubled parens.
 void space_text_balance_nested_parens();

@@ -11,9 +11,10 @@
 #define QUORVEL_TOKEN_ENUM_H_INCLUDED
 
 #include <cstddef>
+#include <cstdint>
 
 
-enum c_token_t : int
+enum c_token_t : std::int16_t
 {
    CT_NONE,                   // 0
    CT_PARENT_NOT_SET,         // 1

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 
@@ -52,6 +53,19 @@ void tok_ctx::fill_window(std::size_t start) const
    std::copy(first, first + static_cast<std::ptrdiff_t>(len), m_buf.begin());
    m_win_start = start;
    m_win_len   = len;
+}
+
+
+const int *tok_ctx::contiguous_after_move(std::size_t &count) const
+{
+   if (!more())
+   {
+      count = 0;
+      return(nullptr);
+   }
+   fill_window((c.idx > WINDOW_BACK) ? c.idx - WINDOW_BACK : 0);
+   count = m_win_start + m_win_len - c.idx;
+   return(m_buf.data() + (c.idx - m_win_start));
 }
 
 
@@ -102,6 +116,57 @@ namespace
 inline void take(tok_ctx &ctx, chunk_t &pc)
 {
    pc.str.append(static_cast<int>(ctx.get()));
+}
+
+
+/**
+ * The number of code points from the cursor on that plain(ch) accepts,
+ * stopping before the first tab or line end: those move the cursor in
+ * their own way, all others by one column. The run may also stop where the
+ * cursor's window does; the readers then go on with the next run.
+ */
+template<typename Plain>
+inline std::size_t plain_run(const tok_ctx &ctx, Plain plain)
+{
+   std::size_t       avail = 0;
+   const int         *at   = ctx.contiguous(avail);
+   std::size_t       run   = 0;
+
+   for ( ; run < avail; run++)
+   {
+      const auto ch = static_cast<std::size_t>(at[run]);
+
+      if (  ch == '\t'
+         || ch == '\n'
+         || ch == '\r'
+         || !plain(ch))
+      {
+         break;
+      }
+   }
+   return(run);
+}
+
+
+/**
+ * Takes count code points found by plain_run at once, with the cursor
+ * where count single takes would leave it. Readers of long texts (words,
+ * comments) spend most of their time here, one call per text instead of
+ * two per code point.
+ */
+inline void take_run(tok_ctx &ctx, chunk_t &pc, std::size_t count)
+{
+   if (count == 0)
+   {
+      return;
+   }
+   std::size_t       avail = 0;
+   const int * const at    = ctx.contiguous(avail);   // the run plain_run found
+
+   pc.str.append(at, count);
+   ctx.c.idx    += count;
+   ctx.c.col    += count;
+   ctx.c.last_ch = static_cast<std::size_t>(at[count - 1]);
 }
 
 
@@ -333,6 +398,34 @@ const std::wregex *get_marker_regex(marker_regex_t &cache, const std::string &pa
 
 
 /**
+ * False when plain marker cannot occur in text. Every comment is searched
+ * for both markers, nearly always in vain; a byte search of the rendering
+ * settles that far faster than comparing code points at every position.
+ * It decides only for a marker of ASCII characters other than NUL and the
+ * line ends: each of those renders as its own single byte, so a match among
+ * the code points is a match among the bytes. Otherwise true (undecided).
+ */
+bool rendering_may_hold(const qvl_text &text, const std::string &marker)
+{
+   for (const char byte : marker)
+   {
+      const auto ch = static_cast<unsigned char>(byte);
+
+      if (  ch == 0
+         || ch >= 0x80
+         || ch == '\n'
+         || ch == '\r')
+      {
+         return(true);
+      }
+   }
+   const std::string_view rendering(text.c_str(), text.render_size());
+
+   return(rendering.find(marker) != std::string_view::npos);
+}
+
+
+/**
  * Searches text from start on for the marker held by an option, as a
  * regular expression when processing_cmt_as_regex is set and the option
  * differs from its default, else as plain text. Returns the position of the
@@ -385,6 +478,10 @@ int find_marker(const qvl_text &text, std::size_t start, const std::string &mark
          LOG_FMT(LWARN, "%s(%d): searching option '%s' failed (%s)\n",
                  __func__, __LINE__, option_name, err.what());
       }
+      return(-1);
+   }
+   if (!rendering_may_hold(text, marker))
+   {
       return(-1);
    }
    const int pos = text.find(marker.c_str(), start);
@@ -498,7 +595,7 @@ void check_processing_markers(const chunk_t &pc)
             if (log_sev_on(LBCTRL))
             {
                const std::string marker = options::disable_processing_cmt();
-               log_fmt(LBCTRL, "%s(%d): Found '%s' on line %zu\n",
+               log_fmt(LBCTRL, "%s(%d): Found '%s' on line %u\n",
                        __func__, __LINE__, marker.c_str(), pc.orig_line);
             }
             start_disabled_region();
@@ -510,7 +607,7 @@ void check_processing_markers(const chunk_t &pc)
       if (log_sev_on(LBCTRL))
       {
          const std::string marker = options::enable_processing_cmt();
-         log_fmt(LBCTRL, "%s(%d): Found '%s' on line %zu\n",
+         log_fmt(LBCTRL, "%s(%d): Found '%s' on line %u\n",
                  __func__, __LINE__, marker.c_str(), pc.orig_line);
       }
       cpd.processing_disabled = false;
@@ -622,6 +719,14 @@ void read_line_comment_rest(tok_ctx &ctx, chunk_t &pc)
 
       while (ctx.more())
       {
+         const std::size_t run = plain_run(ctx, [](std::size_t ch) { return(ch != '\\'); });
+
+         if (run > 0)
+         {
+            take_run(ctx, pc, run);
+            bs_count = 0;
+            continue;
+         }
          const std::size_t ch = ctx.peek();
 
          if (is_line_end(ch))
@@ -761,6 +866,13 @@ bool parse_comment(tok_ctx &ctx, chunk_t &pc)
 
       while (ctx.more())
       {
+         const std::size_t run = plain_run(ctx, [](std::size_t ch) { return(ch != '*'); });
+
+         if (run > 0)
+         {
+            take_run(ctx, pc, run);
+            continue;
+         }
          const std::size_t close_at = (ctx.peek() == '*') ? skip_splices(ctx, 1) : 0;
 
          if (  close_at > 0
@@ -1125,7 +1237,7 @@ void warn_verbatim_tab(const chunk_t &pc)
    tok_rule("warn_level_tabs_found_in_verbatim_string_literals");
    const log_sev_t sev = static_cast<log_sev_t>(options::warn_level_tabs_found_in_verbatim_string_literals());
 
-   LOG_FMT(sev, "%s(%d): %s: orig_line is %zu, orig_col is %zu, Detected non-replaceable tab char in literal string\n",
+   LOG_FMT(sev, "%s(%d): %s: orig_line is %u, orig_col is %u, Detected non-replaceable tab char in literal string\n",
            __func__, __LINE__, cpd.filename.c_str(), pc.orig_line, pc.orig_col);
    LOG_FMT(sev, "%s(%d): Warning is given if doing tab-to-\\t replacement and we have found one in a C# verbatim string literal.\n",
            __func__, __LINE__);
@@ -1770,6 +1882,26 @@ void parse_word(tok_ctx &ctx, chunk_t &pc, bool skip_lookup)
 
    while (ctx.more())
    {
+      const std::size_t run = plain_run(ctx, [&skip_lookup](std::size_t ch)
+      {
+         if (  ch == '\\'
+            || !CharTable::IsKw2(ch))
+         {
+            return(false);
+         }
+
+         if (ch > 127)
+         {
+            skip_lookup = true;
+         }
+         return(true);
+      });
+
+      if (run > 0)
+      {
+         take_run(ctx, pc, run);
+         continue;
+      }
       const std::size_t ch = ctx.peek();
 
       if (  ch == '\\'
@@ -2181,7 +2313,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
 
    if (is_asm_end_line(pc.str))
    {
-      LOG_FMT(LBCTRL, "%s(%d): Found the end of an asm block on line %zu\n",
+      LOG_FMT(LBCTRL, "%s(%d): Found the end of an asm block on line %u\n",
               __func__, __LINE__, pc.orig_line);
       cpd.processing_disabled = false;
       ctx.restore();
@@ -2228,7 +2360,7 @@ bool parse_ignored(tok_ctx &ctx, chunk_t &pc)
          }
          take(ctx, pc);
       }
-      LOG_FMT(LBCTRL, "%s(%d): Found the enable marker on line %zu\n",
+      LOG_FMT(LBCTRL, "%s(%d): Found the enable marker on line %u\n",
               __func__, __LINE__, pc.orig_line);
       cpd.processing_disabled = false;
       g_off_in_block_comment  = false;
@@ -3023,7 +3155,7 @@ bool parse_next(tok_ctx &ctx, chunk_t &pc, const chunk_t *prev_pc)
    empty_text(pc);
    take(ctx, pc);
    set_type(pc, CT_UNKNOWN);
-   LOG_FMT(LWARN, "%s:%zu Garbage in col %d: %x\n",
+   LOG_FMT(LWARN, "%s:%u Garbage in col %d: %x\n",
            cpd.filename.c_str(), pc.orig_line, static_cast<int>(ctx.c.col), static_cast<unsigned int>(pc.str[0]));
    cpd.error_count++;
    return(true);
@@ -3053,7 +3185,7 @@ void track_directive(chunk_t *pc, bool line_start)
 
    if (pc->type == CT_PP_ASM)
    {
-      LOG_FMT(LBCTRL, "Found a directive %s on line %zu\n", "#asm", pc->orig_line);
+      LOG_FMT(LBCTRL, "Found a directive %s on line %u\n", "#asm", pc->orig_line);
       start_disabled_region();
    }
 
@@ -3070,7 +3202,7 @@ void track_directive(chunk_t *pc, bool line_start)
       if (  cpd.directive_type == CT_PP_PRAGMA
          && pc->str.startswith("asm", 0))
       {
-         LOG_FMT(LBCTRL, "Found a pragma %s on line %zu\n", "asm", pc->orig_line);
+         LOG_FMT(LBCTRL, "Found a pragma %s on line %u\n", "asm", pc->orig_line);
          start_disabled_region();
       }
 
@@ -3132,13 +3264,13 @@ void log_added_chunk(const chunk_t *pc)
 
    if (pc->type == CT_NEWLINE)
    {
-      log_fmt(LWUP, "%s(%d): orig_line is %zu, orig_col is %zu, <Newline>, nl is %zu\n",
+      log_fmt(LWUP, "%s(%d): orig_line is %u, orig_col is %u, <Newline>, nl is %u\n",
               "tokenize", __LINE__, pc->orig_line, pc->orig_col, pc->nl_count);
    }
    else
    {
       char buf[chunk_t::ELIDED_BUF_SIZE];
-      log_fmt(LWUP, "%s(%d): orig_line is %zu, orig_col is %zu, text() '%s', type is %s, orig_col_end is %zu\n",
+      log_fmt(LWUP, "%s(%d): orig_line is %u, orig_col is %u, text() '%s', type is %s, orig_col_end is %u\n",
               "tokenize", __LINE__, pc->orig_line, pc->orig_col, pc->elided_text(buf),
               get_token_name(pc->type), pc->orig_col_end);
    }
@@ -3175,6 +3307,51 @@ void choose_newline()
 }
 
 } // namespace
+
+
+bool tokenize_text_fits(const std::deque<int> &text, std::size_t limit)
+{
+   const std::size_t size = text.size();
+
+   if (size >= limit)
+   {
+      return(false);
+   }
+   // No code point moves the column by more than one tab stop and the line
+   // by more than one, so only a huge text needs the exact walk.
+   const std::size_t tab = std::max<std::size_t>(options::input_tab_size(), 1);
+
+   if (size <= (limit - 2) / tab)
+   {
+      return(true);
+   }
+   std::size_t col     = 1;
+   int         last_ch = 0;
+
+   for (const int ch : text)
+   {
+      if (ch == '\t')
+      {
+         col = calc_next_tab_column(col, options::input_tab_size());
+      }
+      else if (  ch == '\r'
+              || (ch == '\n' && last_ch != '\r'))
+      {
+         col = 1;
+      }
+      else if (ch != '\n')
+      {
+         col++;
+      }
+      last_ch = ch;
+
+      if (col >= limit)
+      {
+         return(false);
+      }
+   }
+   return(true);
+}
 
 
 void tokenize(const std::deque<int> &text, chunk_t *ref)

@@ -24,6 +24,19 @@ void tokenize(const std::deque<int> &text, chunk_t *ref);
 
 
 /**
+ * Whether the tokenizer can take text: fewer than limit code points, and no
+ * line or column (tabs expanded with option input_tab_size) that reaches
+ * limit. The chunk record counts lines and columns in 32 bits, so a text
+ * that fails the check with TOKENIZE_POSITION_LIMIT is refused like an
+ * unreadable file rather than numbered wrongly.
+ */
+bool tokenize_text_fits(const std::deque<int> &text, std::size_t limit);
+
+//! The first line, column or code point count that the chunk record cannot hold.
+constexpr std::size_t TOKENIZE_POSITION_LIMIT = 0xFFFFFFFFu;
+
+
+/**
  * Looks for the disable marker (option disable_processing_cmt) in text from
  * start on. Returns the start of the line holding it, or -1 when the option
  * is empty, start is not inside the text or the marker is absent.
@@ -95,6 +108,32 @@ public:
          return(static_cast<std::size_t>(m_buf[off]));
       }
       return(at_outside_window(idx));
+   }
+
+
+   /**
+    * The code points from the position on that stand side by side in
+    * memory, count set to how many: at least one while text remains, none
+    * (and null) at its end. For readers that scan a run of code points at
+    * once; the run may end before the text does, where the window ends.
+    * Valid until the next access moves the window.
+    */
+   const int *contiguous(std::size_t &count) const
+   {
+      const std::size_t off = c.idx - m_win_start;
+
+      if (off < m_win_len)
+      {
+         count = m_win_len - off;
+
+         // a short rest of the window is worth moving it for, unless the text ends there
+         if (  count >= WINDOW_BACK
+            || m_win_start + m_win_len == data_size)
+         {
+            return(m_buf.data() + off);
+         }
+      }
+      return(contiguous_after_move(count));
    }
 
 
@@ -172,6 +211,9 @@ public:
 
 private:
    std::size_t at_outside_window(std::size_t idx) const;
+
+   //! contiguous() with the window moved to the position first.
+   const int *contiguous_after_move(std::size_t &count) const;
 
    //! get() at a position outside the window or at the end.
    std::size_t get_outside_window();

@@ -70,7 +70,7 @@ open_angle_cache_t g_open_angles;
 
 [[noreturn]] void template_fatal(const char *func, int line, const char *what, const chunk_t *pc)
 {
-   fprintf(stderr, "%s(%d): %s is ZERO, cannot be decremented, at line %zu, column %zu\n",
+   fprintf(stderr, "%s(%d): %s is ZERO, cannot be decremented, at line %u, column %u\n",
            func, line, what, pc->orig_line, pc->orig_col);
    quorvel_fatal_exit(70);
 }
@@ -163,12 +163,12 @@ void log_split(const chunk_t *pc, bool split)
 {
    if (split)
    {
-      LOG_FMT(LTEMPL, "%s(%d): {split '%s' at orig_line %zu, orig_col %zu}\n",
+      LOG_FMT(LTEMPL, "%s(%d): {split '%s' at orig_line %u, orig_col %u}\n",
               __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    }
    else
    {
-      LOG_FMT(LTEMPL, "%s(%d): do not split '%s' at orig_line %zu, orig_col %zu\n",
+      LOG_FMT(LTEMPL, "%s(%d): do not split '%s' at orig_line %u, orig_col %u\n",
               __func__, __LINE__, pc->text(), pc->orig_line, pc->orig_col);
    }
 }
@@ -279,7 +279,7 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
 
    while (pc != nullptr)
    {
-      LOG_FMT(LTEMPL, "%s(%d): pc->orig_line is %zu, pc->orig_col is %zu, type is %s, num_tokens is %zu\n",
+      LOG_FMT(LTEMPL, "%s(%d): pc->orig_line is %u, pc->orig_col is %u, type is %s, num_tokens is %zu\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, get_token_name(pc->type), num_tokens);
       log_rule_B("tok_split_gte");
 
@@ -298,7 +298,7 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
          {
             return(stop(nullptr));
          }
-         LOG_FMT(LTEMPL, "%s(%d): A->orig_line is %zu, A->orig_col is %zu, type is %s\n",
+         LOG_FMT(LTEMPL, "%s(%d): A->orig_line is %u, A->orig_col is %u, type is %s\n",
                  __func__, __LINE__, pc->orig_line, pc->orig_col, get_token_name(pc->type));
       }
 
@@ -418,9 +418,9 @@ chunk_t *scan_template_args(chunk_t *start, bool in_type_cast, bool in_condition
 void check_template_arg(chunk_t *start, chunk_t *end)
 {
    LOG_FMT(LTEMPL, "%s(%d): Template argument detected\n", __func__, __LINE__);
-   LOG_FMT(LTEMPL, "%s(%d):     from orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LTEMPL, "%s(%d):     from orig_line %u, orig_col %u\n",
            __func__, __LINE__, start->orig_line, start->orig_col);
-   LOG_FMT(LTEMPL, "%s(%d):     to   orig_line %zu, orig_col %zu\n",
+   LOG_FMT(LTEMPL, "%s(%d):     to   orig_line %u, orig_col %u\n",
            __func__, __LINE__, end->orig_line, end->orig_col);
 
    // an expression such as 'N + 1' is no type
@@ -558,7 +558,7 @@ void cleanup_operator_name(chunk_t *pc, chunk_t *next)
       next->orig_col_end = next->orig_col + next->len();
    }
    set_chunk_parent(next, CT_OPERATOR);
-   LOG_FMT(LOPERATOR, "%s(%d): %zu:%zu operator '%s'\n",
+   LOG_FMT(LOPERATOR, "%s(%d): %u:%u operator '%s'\n",
            __func__, __LINE__, pc->orig_line, pc->orig_col, next->text());
 }
 
@@ -706,7 +706,7 @@ void cleanup_squares_semicolons_and_sql_assign()
               && pc->flags.test(PCF_IN_PREPROC)
               && chunk_get_next_ncnnl(pc, scope_e::PREPROC) == nullptr)
       {
-         LOG_FMT(LNOTE, "%s(%d): %s:%zu Detected a macro that ends with a semicolon. Possible failures if used.\n",
+         LOG_FMT(LNOTE, "%s(%d): %s:%u Detected a macro that ends with a semicolon. Possible failures if used.\n",
                  __func__, __LINE__, cpd.filename.c_str(), pc->orig_line);
       }
       else if (  chunk_is_token(pc, CT_COLON)
@@ -797,7 +797,7 @@ chunk_t *handle_double_angle_close(chunk_t *pc)
 
 void check_template(chunk_t *start, bool in_type_cast)
 {
-   LOG_FMT(LTEMPL, "%s(%d): orig_line %zu, orig_col %zu:\n",
+   LOG_FMT(LTEMPL, "%s(%d): orig_line %u, orig_col %u:\n",
            __func__, __LINE__, start->orig_line, start->orig_col);
 
    chunk_t *prev = chunk_get_prev_ncnnl(start, scope_e::PREPROC);
@@ -841,9 +841,9 @@ void check_template(chunk_t *start, bool in_type_cast)
       && !chunk_is_token(chunk_get_next_ncnnl(end, scope_e::PREPROC), CT_NUMBER))
    {
       LOG_FMT(LTEMPL, "%s(%d): Template detected\n", __func__, __LINE__);
-      LOG_FMT(LTEMPL, "%s(%d):     from orig_line %zu, orig_col %zu\n",
+      LOG_FMT(LTEMPL, "%s(%d):     from orig_line %u, orig_col %u\n",
               __func__, __LINE__, start->orig_line, start->orig_col);
-      LOG_FMT(LTEMPL, "%s(%d):     to   orig_line %zu, orig_col %zu\n",
+      LOG_FMT(LTEMPL, "%s(%d):     to   orig_line %u, orig_col %u\n",
               __func__, __LINE__, end->orig_line, end->orig_col);
       set_chunk_parent(start, CT_TEMPLATE);
       check_template_args(start, end);
@@ -937,7 +937,7 @@ void tokenize_cleanup()
          {
             if (!chunk_is_token(next, CT_ASSIGN))
             {
-               LOG_FMT(LERR, "%s(%d): %s:%zu: version: Unexpected token %s\n",
+               LOG_FMT(LERR, "%s(%d): %s:%u: version: Unexpected token %s\n",
                        __func__, __LINE__, cpd.filename.c_str(), pc->orig_line, get_token_name(next->type));
                cpd.error_count++;
             }
@@ -1328,7 +1328,7 @@ void tokenize_cleanup()
          {
             if (get_token_pattern_class(tmp->type) != TPC_NONE)
             {
-               LOG_FMT(LOBJCWORD, "%s(%d): @interface %zu:%zu change '%s' (%s) to CT_WORD\n",
+               LOG_FMT(LOBJCWORD, "%s(%d): @interface %u:%u change '%s' (%s) to CT_WORD\n",
                        __func__, __LINE__, pc->orig_line, pc->orig_col, tmp->text(),
                        get_token_name(tmp->type));
                set_chunk_type(tmp, CT_WORD);
@@ -1501,7 +1501,7 @@ void tokenize_trailing_return_types()
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
-      LOG_FMT(LNOTE, "%s(%d): orig_line is %zu, orig_col is %zu, text() is '%s'\n",
+      LOG_FMT(LNOTE, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",
               __func__, __LINE__, pc->orig_line, pc->orig_col, pc->text());
 
       if (  !chunk_is_token(pc, CT_MEMBER)

@@ -140,9 +140,9 @@ void split_before_chunk(chunk_t *pc)
    {
       return;
    }
-   LOG_FMT(LSPLIT, "%s(%d): before '%s' on line %zu, column %zu\n",
+   LOG_FMT(LSPLIT, "%s(%d): before '%s' on line %u, column %u\n",
            __func__, __LINE__, pc->text(), pc->orig_line, pc->column);
-   break_line_before(pc, pc->brace_level * options::indent_columns() + abs_indent_continue() + 1);
+   break_line_before(pc, std::size_t{ pc->brace_level } * options::indent_columns() + abs_indent_continue() + 1);
 }
 
 
@@ -199,7 +199,7 @@ void try_split_here(cw_entry &ent, chunk_t *pc)
       || (  pc->level >= ent.pc->level
          && pc_pri < ent.pri))
    {
-      LOG_FMT(LSPLIT, "%s(%d): candidate '%s' at column %zu, priority %zu\n",
+      LOG_FMT(LSPLIT, "%s(%d): candidate '%s' at column %u, priority %zu\n",
               __func__, __LINE__, pc->text(), pc->column, pc_pri);
       ent.pc  = pc;
       ent.pri = pc_pri;
@@ -468,7 +468,7 @@ void split_fcn_params(chunk_t *start)
             if (cur_width == 0)
             {
                log_flush(true);
-               fprintf(stderr, "%s(%d): cur_width is ZERO, cannot be decremented, at line %zu, column %zu\n",
+               fprintf(stderr, "%s(%d): cur_width is ZERO, cannot be decremented, at line %u, column %u\n",
                        __func__, __LINE__, pc->orig_line, pc->orig_col);
                quorvel_fatal_exit(70);
             }
@@ -507,7 +507,7 @@ void split_fcn_params(chunk_t *start)
          if (  !paren_nl
             && after != nullptr)
          {
-            min_col = after->brace_level * options::indent_columns() + 1 + continue_width();
+            min_col = std::size_t{ after->brace_level } * options::indent_columns() + 1 + continue_width();
          }
 
          if (!chunk_is_token(after, CT_FPAREN_CLOSE))
@@ -529,7 +529,7 @@ void split_fcn_params(chunk_t *start)
    {
       return;
    }
-   LOG_FMT(LSPLIT, "%s(%d): after '%s' on line %zu, to column %zu\n",
+   LOG_FMT(LSPLIT, "%s(%d): after '%s' on line %u, to column %zu\n",
            __func__, __LINE__, pc->text(), pc->orig_line, min_col);
    break_line_before(after, min_col);
 }
@@ -589,7 +589,7 @@ bool is_past_width(chunk_t *pc)
 bool split_line(chunk_t *start)
 {
    LOG_FUNC_ENTRY();
-   LOG_FMT(LSPLIT, "%s(%d): '%s' on line %zu ends past column %u\n",
+   LOG_FMT(LSPLIT, "%s(%d): '%s' on line %u ends past column %u\n",
            __func__, __LINE__, start->text(), start->orig_line, static_cast<unsigned>(options::code_width()));
 
    if (start->flags.test(PCF_ONE_LINER))

@@ -78,6 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
       AlignCase{ "same_level_true", { { "align_right_cmt_span", "3" }, { "align_right_cmt_same_level", "true" }, { "indent_with_tabs", "0" } },
                  "x = 1; // a\nif (a) {\n        y = 2;        // b\n}\n", {},
                  "x = 1; // a\nif (a) {\n        y = 2;        // b\n}\n" },
+      // a run passes over the comments of another kind: they start no run
+      // of their own, and the next run starts with the first one it did not
+      // examine
+      AlignCase{ "run_passes_other_kinds", { { "align_right_cmt_span", "3" }, { "indent_with_tabs", "0" } },
+                 "if (a) {\n} // b1\nx = 1;    // r1\nyy = 2; // r2\nif (c) {\n} // b2\nz = 3; // r3\n", {},
+                 "if (a) {\n} // b1\nx = 1;    // r1\nyy = 2; // r2\nif (c) {\n} // b2\nz = 3; // r3\n" },
+      // the nested comments end the outer run and form their own; the one
+      // after the closing brace is examined by theirs
+      AlignCase{ "same_level_run_resumes_at_the_nested_comment", { { "align_right_cmt_span", "3" }, { "align_right_cmt_same_level", "true" }, { "indent_with_tabs", "0" } },
+                 "x = 1; // a\nif (a) {\n        y = 2;        // b\n        yyy = 2; // c\n}\nzz = 1;    // d\n", {},
+                 "x = 1; // a\nif (a) {\n        y = 2;   // b\n        yyy = 2; // c\n}\nzz = 1;    // d\n" },
       AlignCase{ "on_tabstop", { { "align_right_cmt_span", "2" }, { "align_on_tabstop", "true" } },
                  "int x = 1; // a\nint yyyy = 2;    // b\n", {},
                  "int x = 1;      // a\nint yyyy = 2;   // b\n" },

@@ -329,6 +329,32 @@ TEST_F(AlignStackTest, ReAlignmentPutsAMovedLineBackIntoItsGroup)
 }
 
 
+// Re-alignment has nothing to do while the file recorded no group of two or
+// more items; the first such group makes it work again.
+TEST_F(AlignStackTest, ReAlignmentWaitsForTheFirstGroupOfTheFile)
+{
+   quick_align_again_forget_file();
+   load("int a;\nlong bb;\nchar c;\n");
+   AlignStack as;
+
+   // a group of one records nothing to rebuild
+   as.Start(1, 0);
+   feed(as, { "bb" });
+   as.End();
+   reindent_line(at("long"), 5);
+   quick_align_again();
+   EXPECT_EQ("int a;\n    long bb;\nchar c;\n", render());
+
+   as.Start(2, 0);
+   feed(as, { "a", "c" });
+   as.End();
+   ASSERT_EQ("int  a;\n    long bb;\nchar c;\n", render());
+   reindent_line(at("char"), 3);
+   quick_align_again();
+   EXPECT_EQ("int    a;\n    long bb;\n  char c;\n", render());
+}
+
+
 TEST_F(AlignStackTest, ReAlignmentSurvivesAChainThatClosesOnItself)
 {
    load("int a;\nlong bb;\n");

@@ -624,6 +624,54 @@ TEST_F(ConstructMarkingTest, CSharpJavaAndWraps)
 }
 
 
+/*
+ * The expression starts inside directives are marked on the same walk as
+ * the wraps, double braces and attribute parens, which fold or retype
+ * chunks of those directives: every directive chunk as its text, with '*'
+ * when it carries PCF_EXPR_START.
+ */
+TEST_F(ConstructMarkingTest, DirectiveExpressionStartsBesideFoldedChunks)
+{
+   struct define_case_t
+   {
+      std::size_t lang;
+      const char  *text;
+      const char  *expected;
+   };
+   const define_case_t cases[] =
+   {
+      { LANG_C,    "#define A x + WRAP(foo) - y\n",         "#* define A x* + WRAP(foo)* - y*" },
+      { LANG_C,    "#define B WRAP(foo)\n",                 "#* define B WRAP(foo)*" },
+      { LANG_C,    "#if (WRAP(a) + 1)\n#endif\n",           "# if (* WRAP(a)* + 1 ) # endif" },
+      { LANG_C,    "#define C /* c */ 1\n",                 "#* define C /* c */* 1*" },
+      { LANG_C,    "#define E __attribute__((x)) y\n",      "#* define E __attribute__* (* (* x* ) ) y*" },
+   };
+
+   add_keyword("WRAP", CT_FUNC_WRAP);
+
+   for (const define_case_t &c : cases)
+   {
+      mark(c.lang, c.text);
+      std::string res;
+
+      for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+      {
+         if (!pc->flags.test(PCF_IN_PREPROC))
+         {
+            continue;
+         }
+
+         if (!res.empty())
+         {
+            res += ' ';
+         }
+         res += plain(pc) + (pc->flags.test(PCF_EXPR_START) ? "*" : "");
+      }
+      EXPECT_EQ(c.expected, res) << c.text;
+   }
+}
+
+
 TEST_F(ConstructMarkingTest, WrapMacrosFold)
 {
    add_keyword("WRAP", CT_FUNC_WRAP);

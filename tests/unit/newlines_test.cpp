@@ -2243,6 +2243,33 @@ TEST_F(NewlinesTest, DisallowedBlankLinesAreNarrowed)
 }
 
 
+// Without the options that refuse blank lines at braces or conditionals only
+// the newline that starts the file can be narrowed.
+TEST_F(NewlinesTest, DisallowedBlankLinesAtTheStartOfTheFile)
+{
+   const struct
+   {
+      iarf_e     start_of_file;
+      const char *expected;
+      int        changes;
+   }
+   cases[] =
+   {
+      { IARF_IGNORE, "\n\n\nvoid f ( )\n{\n\na ;\n}\n\n", 0 },
+      { IARF_REMOVE, "\nvoid f ( )\n{\n\na ;\n}\n\n",       1 },
+   };
+
+   for (const auto &c : cases)
+   {
+      parse("\n\n\nvoid f()\n{\n\na;\n}\n\n");
+      options::nl_start_of_file = c.start_of_file;
+      newlines_remove_disallowed();
+      EXPECT_EQ(c.expected, render()) << c.start_of_file;
+      EXPECT_EQ(c.changes, cpd.changes) << c.start_of_file;
+   }
+}
+
+
 TEST_F(NewlinesTest, WholeFileRemovalKeepsCommentsAndDirectivesWhole)
 {
    parse("a;\n/* x */\n\nb;\nc; // y\nd;\n#if Z\ne;\n#endif\n");

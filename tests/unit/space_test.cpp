@@ -7,6 +7,7 @@
 #include "space_support.h"
 
 #include "add_space_table.h"
+#include "indent.h"
 #include "language_tools.h"
 #include "log_levels.h"
 #include "logger.h"
@@ -25,6 +26,22 @@ using space_support::spaced;
 namespace
 {
 
+//! A template for the list's add operations: type and text at (line, col).
+chunk_t model_chunk(c_token_t type, const char *text, std::size_t line, std::size_t col)
+{
+   chunk_t model;
+
+   model.type         = type;
+   model.str          = text;
+   model.orig_line    = line;
+   model.orig_col     = col;
+   model.orig_col_end = col + std::strlen(text);
+   model.column       = col;
+   model.pp_level     = 0;
+   return(model);
+}
+
+
 class SpaceRules : public space_support::SpacingTest
 {
 protected:
@@ -32,17 +49,10 @@ protected:
    chunk_t *add(c_token_t type, const char *text, std::size_t line, std::size_t col,
                 c_token_t parent = CT_NONE, pcf_flags_t flags = pcf_flags_t())
    {
-      chunk_t model;
+      chunk_t model = model_chunk(type, text, line, col);
 
-      model.type         = type;
-      model.parent_type  = parent;
-      model.str          = text;
-      model.orig_line    = line;
-      model.orig_col     = col;
-      model.orig_col_end = col + std::strlen(text);
-      model.column       = col;
-      model.pp_level     = 0;
-      model.flags        = flags;
+      model.parent_type = parent;
+      model.flags       = flags;
       return(chunk_add_before(&model, nullptr));
    }
 
@@ -511,6 +521,90 @@ TEST_F(SpaceRules, PrimitivesOnAnIgnoredPair)
 }
 
 
+// Between space_memo_open and space_memo_close the column distance of a
+// pair is worked out once and given again until something it depends on
+// changes through the chunk list's operations or space_memo_forget.
+TEST_F(SpaceRules, KeptAnswersFollowWhatTheyDependOn)
+{
+   set_option("sp_assign", "force");
+   set_option("sp_before_semi", "remove");
+   chunk_t *a = add(CT_WORD, "a", 1, 1);
+   chunk_t *b = add(CT_ASSIGN, "=", 1, 3);
+
+   add(CT_WORD, "b", 1, 5);
+
+   space_memo_open();
+   EXPECT_EQ(2u, space_col_align(a, b));
+
+   // a direct change is not seen: the answer is kept ...
+   b->type = CT_SEMICOLON;
+   EXPECT_EQ(2u, space_col_align(a, b));
+   // ... until the pass says so
+   space_memo_forget();
+   EXPECT_EQ(1u, space_col_align(a, b));
+
+   // a type change through the list's operation is seen at once
+   set_chunk_type(b, CT_ASSIGN);
+   EXPECT_EQ(2u, space_col_align(a, b));
+   set_chunk_type(b, CT_SEMICOLON);
+   EXPECT_EQ(1u, space_col_align(a, b));
+
+   // the force-space flag applies on top of a kept answer
+   chunk_flags_set(a, PCF_FORCE_SPACE);
+   EXPECT_EQ(2u, space_col_align(a, b));
+   chunk_flags_clr(a, PCF_FORCE_SPACE);
+   EXPECT_EQ(1u, space_col_align(a, b));
+
+   // flags that only record placement change nothing
+   chunk_flags_set(a, PCF_WAS_ALIGNED);
+   EXPECT_EQ(1u, space_col_align(a, b));
+
+   // any marking flag starts afresh, and with it the direct change is seen
+   b->type = CT_ASSIGN;
+   chunk_flags_set(b, PCF_EXPR_START);
+   EXPECT_EQ(2u, space_col_align(a, b));
+
+   // a chunk put between the two: the pair is a new one
+   const chunk_t model = model_chunk(CT_SEMICOLON, ";", 1, 2);
+   chunk_t       *semi = chunk_add_after(&model, a);
+
+   EXPECT_EQ(1u, space_col_align(a, semi));
+
+   // a pair that is not adjacent is always asked afresh
+   EXPECT_EQ(2u, space_col_align(semi, b));
+   space_memo_close();
+
+   // closed: every change is seen
+   semi->type = CT_ASSIGN;
+   EXPECT_EQ(2u, space_col_align(a, semi));
+   semi->type = CT_SEMICOLON;
+   EXPECT_EQ(1u, space_col_align(a, semi));
+}
+
+
+// Answers are not kept while the space rules are traced for the tracking
+// page: every question records its rule on the left chunk.
+TEST_F(SpaceRules, NothingIsKeptForTheTrackingPage)
+{
+   set_option("sp_before_semi", "remove");
+   chunk_t *a = add(CT_WORD, "a", 1, 1);
+   chunk_t *b = add(CT_SEMICOLON, ";", 1, 3);
+
+   char name[] = "page.html";
+   cpd.tracking_file = name;
+   space_memo_open();
+   EXPECT_EQ(1u, space_col_align(a, b));
+   EXPECT_EQ(1u, space_col_align(a, b));
+   b->type = CT_WORD;                     // two words: always a blank
+   EXPECT_EQ(2u, space_col_align(a, b));
+   space_memo_close();
+   cpd.tracking_file = nullptr;
+
+   ASSERT_NE(nullptr, a->tracking());
+   EXPECT_EQ(3u, a->tracking()->size());
+}
+
+
 // ------------------------------------------------------------------------
 // The spacing pass
 
@@ -527,6 +621,56 @@ protected:
       return(space_support::output_line());
    }
 };
+
+
+// The spacing pass hands the directives it met to the passes of its memo
+// window, only while nothing changed the list or the types since.
+TEST_F(SpacePass, DirectivesAreHandedOnWhileTheListStaysAsItWas)
+{
+   space_support::parse(LANG_C, "#if A\nint x;\n#endif\n#define B 1\n");
+
+   // outside a memo window the pass hands nothing on
+   space_text();
+   EXPECT_EQ(nullptr, space_text_directives());
+
+   space_memo_open();
+   space_text();
+   const std::vector<chunk_t *> *known = space_text_directives();
+
+   ASSERT_NE(nullptr, known);
+   std::vector<chunk_t *> walked;
+
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   {
+      if (pc->type == CT_PREPROC)
+      {
+         walked.push_back(pc);
+      }
+   }
+   EXPECT_EQ(3u, walked.size());
+   EXPECT_EQ(walked, *known);
+
+   // moving chunks and setting placement flags keep it
+   reindent_line(test_support::find_chunk("int"), 5);
+   chunk_flags_set(test_support::find_chunk("int"), PCF_DONT_INDENT);
+   EXPECT_NE(nullptr, space_text_directives());
+
+   // a type change or a new chunk ends it
+   set_chunk_type(test_support::find_chunk("x"), CT_FUNC_CALL);
+   EXPECT_EQ(nullptr, space_text_directives());
+   space_text();
+   ASSERT_NE(nullptr, space_text_directives());
+   const chunk_t model = model_chunk(CT_PREPROC, "#", 2, 1);
+
+   chunk_add_before(&model, test_support::find_chunk("int"));
+   EXPECT_EQ(nullptr, space_text_directives());
+
+   // and so does the end of the window
+   space_text();
+   ASSERT_NE(nullptr, space_text_directives());
+   space_memo_close();
+   EXPECT_EQ(nullptr, space_text_directives());
+}
 
 
 TEST_F(SpacePass, AddKeepsWiderGapsAndForceMakesOne)

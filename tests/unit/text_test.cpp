@@ -224,6 +224,41 @@ TEST(Text, Append)
 }
 
 
+// A range of code points appended at once is the text that single appends make.
+TEST(Text, AppendRangeMatchesSingleAppends)
+{
+   const std::vector<int> chars = { 'a', '\n', '\r', 0, -0x3F, 0xE9, 0x1F600, '\t', 'z' };
+   const std::size_t      lens[] = { 0, 1, 5, chars.size() };
+
+   for (const std::size_t len : lens)
+   {
+      qvl_text bulk("xy");
+      qvl_text single("xy");
+
+      bulk.append(chars.data(), len);
+
+      for (std::size_t idx = 0; idx < len; idx++)
+      {
+         single.append(chars[idx]);
+      }
+      EXPECT_TRUE(bulk.equals(single)) << len;
+      EXPECT_EQ(rendering(single), rendering(bulk)) << len;
+      expect_consistent(bulk);
+   }
+   // past the inline room and on, many times over
+   std::vector<int> many(1000, 'q');
+   qvl_text         grown;
+
+   for (int round = 0; round < 50; round++)
+   {
+      grown.append(many.data(), many.size());
+   }
+   EXPECT_EQ(50000u, grown.size());
+   EXPECT_EQ(50000u, grown.render_size());
+   expect_consistent(grown);
+}
+
+
 TEST(Text, IndexAndAt)
 {
    qvl_text t("ab");

@@ -96,8 +96,23 @@ void walk(const std::deque<int> &text, unsigned seed)
 
    for (int step = 0; step < 4000 && !::testing::Test::HasFailure(); step++)
    {
-      switch (rng() % 6)
+      switch (rng() % 7)
       {
+      case 6:
+      {
+         std::size_t       count = 0;
+         const int * const run   = ctx.contiguous(count);
+
+         ASSERT_EQ(model.idx < text.size(), count > 0) << "run at " << model.idx;
+         ASSERT_LE(model.idx + count, text.size());
+
+         for (std::size_t n = 0; n < count; n++)
+         {
+            ASSERT_EQ(text[model.idx + n], run[n]) << model.idx << "+" << n;
+         }
+         break;
+      }
+
       case 0:
       case 1:
       {
@@ -274,6 +289,10 @@ TEST_F(TokenizeAcrossWindowTest, TokenReadsTheSameWhereverItStands)
       { "raw string",           LANG_CPP, "R\"ab(" + long_body + ")a)ab\" x;\n"                                    },
       { "unterminated raw",     LANG_CPP, "R\"ab(" + long_body + "\n"                                              },
       { "block comment",        LANG_C,   long_comment + " y\n"                                                    },
+      // runs of plain code points taken at once, longer than the window
+      { "long block comment",   LANG_C,   "/*" + long_body + "*/ y\n"                                              },
+      { "long line comment",    LANG_C,   "// " + long_body + "\\\n" + long_body + "\nq\n"                        },
+      { "long word",            LANG_C,   long_body + " q\n"                                                       },
       { "string escapes",       LANG_C,   "\"a\\\"b\\\\\" z\n"                                                     },
       { "continued directive",  LANG_C,   "#define X \\\n  1\n"                                                    },
       { "digraph and number",   LANG_C,   "a<<=0x1F;\n"                                                            },

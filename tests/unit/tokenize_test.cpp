@@ -64,9 +64,10 @@ std::vector<chunk_t *> chunks()
 
 /**
  * The list as "TYPE text|TYPE text|...", a newline as "NEWLINE" (its text is
- * always empty), a chunk without text as its type alone.
+ * always empty), a chunk without text as its type alone; with positions
+ * each followed by " @line:col-col_end".
  */
-std::string describe()
+std::string describe(bool positions = false)
 {
    std::string res;
 
@@ -81,6 +82,12 @@ std::string describe()
       if (pc->len() > 0)
       {
          res += " " + plain(pc);
+      }
+
+      if (positions)
+      {
+         res += " @" + std::to_string(pc->orig_line) + ":" + std::to_string(pc->orig_col)
+                + "-" + std::to_string(pc->orig_col_end);
       }
    }
    return(res);
@@ -475,6 +482,42 @@ TEST_F(TokenizeTest, OptionDrivenForms)
 }
 
 
+// Lines and columns are kept in 32 bits: a text whose size or expanded
+// columns reach the limit must be refused, never numbered modulo 2^32. The
+// check is run with small limits, the shape being the same as for 2^32-1.
+TEST_F(TokenizeTest, TextThatPositionsCannotCountIsRefused)
+{
+   struct fit_case
+   {
+      const char  *text;
+      std::size_t tab_size;
+      std::size_t limit;
+      bool        fits;
+   };
+   const fit_case cases[] = {
+      { "abc",              8, 5,  true  },   // last column 4
+      { "abcd",             8, 5,  false },   // column 5 reaches the limit
+      { "abcd",             1, 4,  false },   // as many code points as the limit
+      { "",                 8, 1,  true  },
+      { "ab\ncd",           1, 8,  true  },   // small enough for the shortcut
+      { "\t\t",             8, 17, false },   // the tabs end on columns 9 and 17
+      { "\t\t",             8, 18, true  },
+      { "\t\n\t",           8, 10, true  },   // a line end starts the column again
+      { "\t\r\n\t",         8, 10, true  },
+      { "\t\rxxxxxxxx\t",    4, 14, true  },   // CR alone ends a line: the last tab ends on 13
+      { "\txxxxxxxx\t",      4, 14, false },   // without it the same tab reaches 17
+   };
+
+   for (const fit_case &fc : cases)
+   {
+      options::input_tab_size = static_cast<unsigned>(fc.tab_size);
+      EXPECT_EQ(fc.fits, tokenize_text_fits(code_points(fc.text), fc.limit))
+         << "'" << fc.text << "' tab " << fc.tab_size << " limit " << fc.limit;
+   }
+   EXPECT_TRUE(tokenize_text_fits(code_points("int x;\n"), TOKENIZE_POSITION_LIMIT));
+}
+
+
 TEST_F(TokenizeTest, ChunkPositions)
 {
    options::input_tab_size = 4;
@@ -528,6 +571,51 @@ TEST_F(TokenizeTest, ChunkPositions)
    EXPECT_EQ(CT_NEWLINE, nl->type);
    EXPECT_EQ(1u, nl->nl_count);
    EXPECT_EQ(0u, nl->len());
+}
+
+
+/*
+ * Words and comments are read in runs of plain code points; a tab, a line
+ * end, a '*', a backslash or a non-word character ends a run and is read on
+ * its own. Every chunk as "TYPE text @line:col-col_end", text as code points.
+ */
+TEST_F(TokenizeTest, RunsOfPlainCodePointsKeepPositions)
+{
+   struct run_case_t
+   {
+      const char *input;
+      const char *expected;
+   };
+   const run_case_t cases[] =
+   {
+      // a tab inside a block comment moves the column to the next tab stop
+      { "/* a\tb */ x",            "COMMENT /* a\tb */ @1:1-13|WORD x @1:14-15" },
+      // a tab inside a line comment and inside the blanks after a word
+      { "ab\tc // d\te\nx",        "WORD ab @1:1-3|WORD c @1:5-6|COMMENT_CPP // d\te @1:7-14|NEWLINE @1:14-1|WORD x @2:1-2" },
+      // stars inside a block comment that do not close it, a close at once after them
+      { "/* a * b **/x",           "COMMENT /* a * b **/ @1:1-13|WORD x @1:13-14" },
+      // a block comment over lines, CR LF and CR included
+      { "/* a\r\nbc\rd */ x",      "COMMENT_MULTI /* a\r\nbc\rd */ @1:1-5|WORD x @3:6-7" },
+      // a backslash at the end continues a line comment; two do not
+      { "// a\\\nb\nx",            "COMMENT_CPP // a\\\nb @1:1-2|NEWLINE @2:2-1|WORD x @3:1-2" },
+      { "// a\\\\\nx",             "COMMENT_CPP // a\\\\ @1:1-7|NEWLINE @1:7-1|WORD x @2:1-2" },
+      // a universal character name inside a word, a word up to a non-word character
+      { "ab\\u00e9cd+e",           "WORD ab\\u00e9cd @1:1-11|PLUS + @1:11-12|WORD e @1:12-13" },
+      { "int intx in",             "TYPE int @1:1-4|WORD intx @1:5-9|WORD in @1:10-12" },
+   };
+
+   options::input_tab_size = 4;
+
+   for (const run_case_t &c : cases)
+   {
+      run(LANG_C, c.input);
+      EXPECT_EQ(c.expected, describe(true)) << c.input;
+   }
+   // a code point beyond ASCII inside a word: one word, never a keyword
+   run(LANG_C, "int\xC3\xA9 x");
+   ASSERT_NE(nullptr, nth(0));
+   EXPECT_EQ(CT_WORD, nth(0)->type);
+   EXPECT_EQ(CT_WORD, nth(1)->type);
 }
 
 
@@ -826,6 +914,29 @@ TEST_F(TokenizeTest, MarkerFinders)
 
    options::disable_processing_cmt = std::string();
    EXPECT_EQ(-1, find_disable_processing_comment_marker(text, 0));
+}
+
+
+// Plain markers are first looked for in the rendered bytes: a NUL, a line
+// end or a code point beyond ASCII in the text or in the marker changes nothing.
+TEST_F(TokenizeTest, MarkerFindersOverUnusualText)
+{
+   const std::deque<int> with_nul = { '/', '/', 0, ' ', '*', 'I', 'N', 'D', 'E', 'N', 'T', '-', 'O', 'F', 'F', '*' };
+   const qvl_text        nul_text(with_nul, 0, with_nul.size());
+
+   EXPECT_EQ(0, find_disable_processing_comment_marker(nul_text, 0));
+
+   const qvl_text wide("// \xC3\xA9 *INDENT-ON*\n x");
+   EXPECT_EQ(17, find_enable_processing_comment_marker(wide, 0));
+
+   options::disable_processing_cmt = std::string("OFF\xC3\xA9");
+   const qvl_text wide_marker("a\nb // OFF\xC3\xA9 c");
+   EXPECT_EQ(2, find_disable_processing_comment_marker(wide_marker, 0));
+   EXPECT_EQ(-1, find_disable_processing_comment_marker(qvl_text("a\nb // OFF c"), 0));
+
+   options::disable_processing_cmt = std::string("a\nb");
+   EXPECT_EQ(3, find_disable_processing_comment_marker(qvl_text("xa\nb c"), 0));
+   EXPECT_EQ(-1, find_disable_processing_comment_marker(qvl_text("xa b c"), 0));
 }
 
 

@@ -268,13 +268,36 @@ TEST(Chunk, NewAndReset)
 
 
 // A big file holds millions of chunks: every byte of the record costs
-// megabytes, and the walks that read a few fields of each chunk touch one
-// cache line per chunk only while the record keeps its compact layout.
+// megabytes, and the walks that read a few fields of each chunk touch few
+// cache lines per chunk only while the fields they test stay together.
 TEST(Chunk, RecordStaysCompact)
 {
-   EXPECT_LE(sizeof(chunk_t), 256u);
-   EXPECT_LE(offsetof(chunk_t, orig_line) + sizeof(std::size_t), 64u);
+   EXPECT_LE(sizeof(chunk_t), 144u);
+   EXPECT_EQ(0u, sizeof(chunk_t) % 16);   // the pool slot needs no padding
    EXPECT_LE(sizeof(qvl_text), 56u);
+   EXPECT_EQ(2u, sizeof(c_token_t));
+
+   struct hot_field
+   {
+      const char  *name;
+      std::size_t end;   // offset just past the field
+   };
+   const hot_field hot[] = {
+      { "next",        offsetof(chunk_t, next) + sizeof(chunk_t::next) },
+      { "prev",        offsetof(chunk_t, prev) + sizeof(chunk_t::prev) },
+      { "flags",       offsetof(chunk_t, flags) + sizeof(chunk_t::flags) },
+      { "type",        offsetof(chunk_t, type) + sizeof(chunk_t::type) },
+      { "parent_type", offsetof(chunk_t, parent_type) + sizeof(chunk_t::parent_type) },
+      { "level",       offsetof(chunk_t, level) + sizeof(chunk_t::level) },
+      { "brace_level", offsetof(chunk_t, brace_level) + sizeof(chunk_t::brace_level) },
+      { "pp_level",    offsetof(chunk_t, pp_level) + sizeof(chunk_t::pp_level) },
+      { "orig_line",   offsetof(chunk_t, orig_line) + sizeof(chunk_t::orig_line) },
+   };
+
+   for (const hot_field &hf : hot)
+   {
+      EXPECT_LE(hf.end, 64u) << hf.name;
+   }
 }
 
 
