@@ -45,6 +45,7 @@
 #include "universalindentgui.h"
 #include "width.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cerrno>
@@ -1086,6 +1087,43 @@ void stage_loop_limit_check()
 // its file_mem and lets each part go once its last reader is done: the code
 // points are the tokenizer's input only; the bytes serve the backup of an
 // input replaced in place and the comparisons of --check and --if-changed.
+
+/**
+ * Whether a code point before the last one of text is 0. The queue is copied
+ * block by block into a buffer (the copy moves whole runs of its storage at
+ * once) and each block is tested without a branch per code point: a big
+ * text is then read at the speed of memory.
+ */
+bool nul_before_end(const std::deque<int> &text)
+{
+   constexpr std::size_t BLOCK = 4096;
+   int                   buf[BLOCK];
+   const std::size_t     count = text.empty() ? 0 : text.size() - 1;
+   auto                  it    = text.begin();
+
+   for (std::size_t done = 0; done < count; )
+   {
+      const std::size_t len = std::min(BLOCK, count - done);
+      const auto        end = it + static_cast<std::ptrdiff_t>(len);
+
+      std::copy(it, end, buf);
+      it    = end;
+      done += len;
+      int zero = 0;
+
+      for (std::size_t idx = 0; idx < len; idx++)
+      {
+         zero |= (buf[idx] == 0) ? 1 : 0;
+      }
+
+      if (zero != 0)
+      {
+         return(true);
+      }
+   }
+   return(false);
+}
+
 
 //! Gives the memory of the decoded code points back (not only empties them).
 void release_text(std::deque<int> &text)
@@ -3013,8 +3051,9 @@ bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, 
    }
 
    // A NUL is no character of any supported text: refuse the file rather
-   // than cut it (a NUL as the very last code point is harmless).
-   if (!data.empty())
+   // than cut it (a NUL as the very last code point is harmless). Its line
+   // and column are counted only in a text that has one.
+   if (nul_before_end(data))
    {
       std::size_t line = 1;
       std::size_t col  = 1;

@@ -16,7 +16,13 @@
  *
  *    quorvel_bench [--lines N] [--stage-lines M] [file.c ...]
  *    quorvel_bench --stages-of file.c   (the time of every stage on one file)
+ *
+ * --config FILE loads an option file first, as the formatter's -c does: the
+ * stages then run with its values, and a stage that an option switches on
+ * appears with its time.
  */
+#include "align_nl_cont.h"
+#include "align_preprocessor.h"
 #include "align_trailing_comments.h"
 #include "brace_cleanup.h"
 #include "braces.h"
@@ -24,11 +30,16 @@
 #include "combine_labels.h"
 #include "enum_cleanup.h"
 #include "indent.h"
+#include "newlines.h"
+#include "option.h"
 #include "options.h"
 #include "output.h"
 #include "parens.h"
 #include "parent_for_pp.h"
 #include "quorvel.h"
+#include "remove_extra_returns.h"
+#include "semicolons.h"
+#include "sorting.h"
 #include "space.h"
 #include "tokenize.h"
 #include "tokenize_cleanup.h"
@@ -179,8 +190,9 @@ struct stage_t
 };
 
 /**
- * The stages of the per-file pipeline in its order, with the built-in
- * option values: a stage that an option switches off there is left out.
+ * The stages of the per-file pipeline in its order. A stage that an option
+ * switches on runs only under that option, as in the formatter, and takes no
+ * time with the built-in values.
  */
 const stage_t stages[] =
 {
@@ -194,14 +206,44 @@ const stage_t stages[] =
    { "enum_cleanup",                   [] { enum_cleanup(); } },
    { "do_parent_for_pp",               [] { do_parent_for_pp(); } },
    { "do_braces",                      [] { do_braces(); } },
+   { "remove_extra_semicolons",        [] { if (quorvel::options::mod_remove_extra_semicolon()) { remove_extra_semicolons(); } } },
+   { "remove_extra_returns",           [] { if (quorvel::options::mod_remove_empty_return()) { remove_extra_returns(); } } },
    { "do_parens",                      [] { do_parens(); } },
+   { "newlines_remove_newlines",       [] { if (quorvel::options::nl_remove_extra_newlines() == 2) { newlines_remove_newlines(); } } },
    { "newline_loop",                   [] { newline_loop(); } },
    { "mark_comments (again)",          [] { mark_comments(); } },
+   { "balance_nested_parens",          [] { if (quorvel::options::sp_balance_nested_parens()) { space_text_balance_nested_parens(); } } },
+   { "sort_imports",                   [] {
+        if (  quorvel::options::mod_sort_import()
+           || quorvel::options::mod_sort_include()
+           || quorvel::options::mod_sort_using())
+        {
+           sort_imports();
+        }
+     } },
    { "space_text",                     [] { space_memo_open(); space_text(); } },
+   { "align_preprocessor",             [] { if (quorvel::options::align_pp_define_span() != 0) { align_preprocessor(); } } },
    { "indent_preproc",                 [] { indent_preproc(); } },
    { "indent_text",                    [] { indent_text(); space_memo_close(); } },
+   { "closebrace_comments",            [] {
+        if (  quorvel::options::mod_add_long_switch_closebrace_comment() != 0
+           || quorvel::options::mod_add_long_function_closebrace_comment() != 0
+           || quorvel::options::mod_add_long_class_closebrace_comment() != 0
+           || quorvel::options::mod_add_long_namespace_closebrace_comment() != 0)
+        {
+           add_long_closebrace_comment();
+        }
+     } },
+   { "ifdef_comments",                 [] {
+        if (  quorvel::options::mod_add_long_ifdef_else_comment() != 0
+           || quorvel::options::mod_add_long_ifdef_endif_comment() != 0)
+        {
+           add_long_preprocessor_conditional_block_comment();
+        }
+     } },
    { "width_loop",                     [] { width_loop(); } },
    { "align_right_comments",           [] { align_right_comments(); } },
+   { "align_backslash_newline",        [] { if (quorvel::options::align_nl_cont()) { align_backslash_newline(); } } },
    { "output_text",                    [] { output_text(nullptr); } },
 };
 constexpr std::size_t STAGE_COUNT = sizeof(stages) / sizeof(stages[0]);
@@ -303,6 +345,7 @@ int main(int argc, char *argv[])
    std::size_t              stage_lines = 2000;
    std::vector<const char *> files;
    const char               *stage_file = nullptr;
+   const char               *config     = nullptr;
 
    for (int idx = 1; idx < argc; idx++)
    {
@@ -321,6 +364,11 @@ int main(int argc, char *argv[])
       {
          stage_file = argv[++idx];
       }
+      else if (  std::strcmp(argv[idx], "--config") == 0
+              && idx + 1 < argc)
+      {
+         config = argv[++idx];
+      }
       else
       {
          files.push_back(argv[idx]);
@@ -329,6 +377,17 @@ int main(int argc, char *argv[])
    // each result line as soon as it is known, also into a pipe or file
    std::setvbuf(stdout, nullptr, _IOLBF, 0);
    quorvel::register_options();
+
+   if (config != nullptr)
+   {
+      cpd.filename = config;
+
+      if (!quorvel::load_option_file(config))
+      {
+         std::printf("%s: cannot load the options\n", config);
+         return(1);
+      }
+   }
 
    // The output goes only to the in-memory copy, so the writer is measured
    // without the disk.

@@ -160,4 +160,60 @@ TEST(PipelineDeathTest, InternalInconsistencyEndsWithItsMessageAndStatus70)
       ::testing::ExitedWithCode(70), "ParseFrame::at:97 idx can't be zero");
 }
 
+
+// A NUL anywhere but in the last place refuses the file, wherever it falls
+// against the blocks in which the text is searched for one.
+TEST(PipelineInputTest, EmbeddedNulRefusesTheFileAtEveryPlaceButTheLast)
+{
+   register_options();
+   cpd.lang_flags = LANG_C;
+   cpd.filename   = "nul.c";
+
+   const std::size_t size = 3 * 4096 + 7;
+
+   struct nul_case_t
+   {
+      std::size_t pos;      // where the NUL stands, size for none
+      bool        accepted;
+   };
+   const nul_case_t cases[] =
+   {
+      { size,     true  },
+      { size - 1, true  },
+      { size - 2, false },
+      { 0,        false },
+      { 4095,     false },
+      { 4096,     false },
+      { 4097,     false },
+      { 8191,     false },
+      { 8192,     false },
+      { 12288,    false },
+   };
+
+   for (const nul_case_t &c : cases)
+   {
+      std::string text(size, 'a');
+
+      for (std::size_t idx = 50; idx < size; idx += 60)
+      {
+         text[idx] = '\n';
+      }
+
+      if (c.pos < size)
+      {
+         text[c.pos] = '\0';
+      }
+      const file_mem fm = text_input(text);
+
+      cpd.error_count = 0;
+      EXPECT_EQ(c.accepted, quorvel_file(fm, nullptr, nullptr)) << "NUL at " << c.pos;
+
+      if (!c.accepted)
+      {
+         EXPECT_EQ(1, cpd.error_count) << "NUL at " << c.pos;
+      }
+      cpd.error_count = 0;
+   }
+}
+
 } // namespace
