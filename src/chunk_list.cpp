@@ -65,7 +65,18 @@ public:
    //! Room for one record; null when no memory is left.
    void *allocate()
    {
-      if (m_free == nullptr)
+      if (m_free != nullptr)
+      {
+         Slot *slot = m_free;
+
+         m_free = slot->next_free;
+         return(slot->storage);
+      }
+
+      // The slots of the newest block are handed out in address order as
+      // they are first needed: a block is not walked to chain its slots,
+      // so its fresh memory is first touched by the record that uses it.
+      if (m_fresh == m_fresh_end)
       {
          size_t count = 0;
          Slot   *slots = Source::template new_block<Slot>(count);
@@ -74,17 +85,11 @@ public:
          {
             return(nullptr);
          }
-
-         // chain the new slots so that they are handed out in address order
-         for (size_t idx = count; idx > 0; idx--)
-         {
-            slots[idx - 1].next_free = m_free;
-            m_free                   = &slots[idx - 1];
-         }
+         m_fresh     = slots;
+         m_fresh_end = slots + count;
       }
-      Slot *slot = m_free;
+      Slot *slot = m_fresh++;
 
-      m_free = slot->next_free;
       return(slot->storage);
    }
 
@@ -99,7 +104,9 @@ public:
    }
 
 private:
-   Slot *m_free = nullptr;
+   Slot *m_free      = nullptr;
+   Slot *m_fresh     = nullptr;   //!< the first never used slot of the newest block
+   Slot *m_fresh_end = nullptr;
 };
 
 
