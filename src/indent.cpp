@@ -156,19 +156,22 @@ struct token_kinds_t
    std::uint8_t kind[CT_TOKEN_COUNT];
 };
 
+template<std::size_t N>
+constexpr void mark_token_kind(token_kinds_t &t, const c_token_t (&types)[N], std::uint8_t kind)
+{
+   for (const c_token_t type : types)
+   {
+      t.kind[static_cast<std::size_t>(type)] |= kind;
+   }
+}
+
+
 constexpr token_kinds_t make_token_kinds()
 {
    token_kinds_t t{};
 
-   for (const c_token_t type : closer_types)
-   {
-      t.kind[static_cast<std::size_t>(type)] |= TK_CLOSES;
-   }
-
-   for (const c_token_t type : dispatch_types)
-   {
-      t.kind[static_cast<std::size_t>(type)] |= TK_DISPATCH;
-   }
+   mark_token_kind(t, closer_types, TK_CLOSES);
+   mark_token_kind(t, dispatch_types, TK_DISPATCH);
    return(t);
 }
 
@@ -1140,34 +1143,40 @@ bool pp_if_body_may_indent(chunk_t *pc)
 }
 
 
+// Step 4 at a '#': the directive's levels. Returns false when the walk ends.
+bool preproc_directive(IndentWalk &w);
+
+
 // Step 4: preprocessor transitions. Returns false when the walk ends.
-bool preproc_levels(IndentWalk &w)
+// Nearly every chunk only asks whether it ends a directive's line: that
+// part stays small and in line, the directive itself is handled apart.
+inline bool preproc_levels(IndentWalk &w)
 {
    chunk_t *pc = w.pc;
 
-   if (!pc->flags.test(PCF_IN_PREPROC))
+   if (  !pc->flags.test(PCF_IN_PREPROC)
+      && w.top().in_directive)
    {
       // the directive's line is over
-      bool popped = false;
-
-      while (w.top().in_directive)
+      do
       {
          w.pop(__func__, __LINE__);
-         popped = true;
-      }
+      } while (w.top().in_directive);
 
-      if (  popped
-         && w.frm.poped().type == CT_PP_ENDREGION
+      if (  w.frm.poped().type == CT_PP_ENDREGION
          && w.top().type == CT_PP_REGION_INDENT)
       {
          w.pop(__func__, __LINE__);
       }
    }
+   return(  !chunk_is_token(pc, CT_PREPROC)
+         || preproc_directive(w));
+}
 
-   if (!chunk_is_token(pc, CT_PREPROC))
-   {
-      return(true);
-   }
+
+bool preproc_directive(IndentWalk &w)
+{
+   chunk_t *pc = w.pc;
 
    if (  w.top().type == CT_PP_IF_INDENT
       && (  pc->parent_type == CT_PP_ENDIF
@@ -1345,7 +1354,6 @@ bool preproc_levels(IndentWalk &w)
 }
 
 
-// Step 6: closing the levels that pc ends. Returns false when the walk ends.
 // Closing rule 10: a single-member level ends at its pop chunk.
 void close_member_level(IndentWalk &w, const chunk_t *pc)
 {
@@ -1357,9 +1365,10 @@ void close_member_level(IndentWalk &w, const chunk_t *pc)
 }
 
 
-bool close_levels(IndentWalk &w)
+// Step 6, the closing loop: closes the levels that pc ends. Returns false
+// when the walk ends.
+bool close_levels_loop(IndentWalk &w)
 {
-   w.token_used = false;
    std::size_t old_size;
 
    do
@@ -1577,6 +1586,26 @@ bool close_levels(IndentWalk &w)
    } while (w.frm.size() < old_size);
 
    return(true);
+}
+
+
+// Step 6. Most chunks close nothing: a chunk deeper than the top level
+// skips every rule, and one at the top's level that no rule names skips
+// them too unless a single-member level is open. Those leave here at once.
+inline bool close_levels(IndentWalk &w)
+{
+   w.token_used = false;
+   const chunk_t             *pc  = w.pc;
+   const paren_stack_entry_t &top = w.top();
+
+   if (  top.level < pc->level
+      || (  top.level == pc->level
+         && top.type != CT_MEMBER
+         && !token_has_kind(pc, TK_CLOSES)))
+   {
+      return(true);
+   }
+   return(close_levels_loop(w));
 }
 
 
@@ -3078,7 +3107,10 @@ bool level_dispatch(IndentWalk &w)
 
 
 // Step 11: the continuation column of a shift expression.
-void shift_continuation(IndentWalk &w)
+void shift_continuation_scan(IndentWalk &w);
+
+
+inline void shift_continuation(IndentWalk &w)
 {
    chunk_t *pc = w.pc;
 
@@ -3098,6 +3130,14 @@ void shift_continuation(IndentWalk &w)
       // below are not made for the others
       return;
    }
+   shift_continuation_scan(w);
+}
+
+
+// The scans of step 11 for a chunk that starts a line.
+void shift_continuation_scan(IndentWalk &w)
+{
+   chunk_t *pc = w.pc;
    auto is_stop = [](const chunk_t *t) {
                      return(  chunk_is_token(t, CT_SEMICOLON)
                            || chunk_is_token(t, CT_BRACE_OPEN)
@@ -3424,6 +3464,19 @@ void under_opener(IndentWalk &w, bool first_expr)
 
 
 // Step 13: the line-start placement of pc.
+// Whether next (the chunk after a 'const') ends a function head: nothing,
+// a body, a ';' or an exception specification.
+bool ends_func_head(const chunk_t *next)
+{
+   return(  next == nullptr
+         || chunk_is_token(next, CT_BRACED)
+         || chunk_is_token(next, CT_BRACE_OPEN)
+         || chunk_is_token(next, CT_SEMICOLON)
+         || chunk_is_token(next, CT_THROW)
+         || chunk_is_token(next, CT_VBRACE_OPEN));
+}
+
+
 void place_line_start(IndentWalk &w)
 {
    chunk_t *pc = w.pc;
@@ -3435,9 +3488,9 @@ void place_line_start(IndentWalk &w)
       pc->edit_indent() = w.top().indent_ref;
       refs_given = true;
    }
-   chunk_t *prev  = chunk_get_prev_ncnnl(pc);
-   chunk_t *pprev = chunk_get_prev_ncnnl(prev);
-   chunk_t *next  = chunk_get_next_ncnnl(pc);
+   // the chunk before pc is needed by most rules; the one before that and
+   // the one after pc only by one rule each, which looks them up itself
+   chunk_t *prev = chunk_get_prev_ncnnl(pc);
 
    bool use_vardefcol = false;
 
@@ -3478,7 +3531,7 @@ void place_line_start(IndentWalk &w)
                  && chunk_is_token(prev, CT_TYPE))
               || chunk_is_token(prev, CT_MEMBER)
               || (  chunk_is_token(prev, CT_DC_MEMBER)
-                 && chunk_is_token(pprev, CT_TYPE))))
+                 && chunk_is_token(chunk_get_prev_ncnnl(prev), CT_TYPE))))
    {
       log_rule_B("indent_member");
       reindent_line(pc, w.indent_column + options::indent_member());
@@ -3539,12 +3592,7 @@ void place_line_start(IndentWalk &w)
    else if (  options::indent_func_const() != 0
            && chunk_is_token(pc, CT_QUALIFIER)
            && chunk_is_str_case(pc, "const", 5)
-           && (  next == nullptr
-              || chunk_is_token(next, CT_BRACED)
-              || chunk_is_token(next, CT_BRACE_OPEN)
-              || chunk_is_token(next, CT_SEMICOLON)
-              || chunk_is_token(next, CT_THROW)
-              || chunk_is_token(next, CT_VBRACE_OPEN)))
+           && ends_func_head(chunk_get_next_ncnnl(pc)))
    {
       log_rule_B("indent_func_const");
       w.indent_column = w.top().indent + options::indent_func_const();
