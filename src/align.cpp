@@ -10,6 +10,7 @@
 #include "align_eigen_comma_init.h"
 #include "align_func_params.h"
 #include "align_func_proto.h"
+#include "align_marks.h"
 #include "align_left_shift.h"
 #include "align_oc_decl_colon.h"
 #include "align_oc_msg_colons.h"
@@ -30,9 +31,70 @@ using namespace quorvel;
 constexpr log_sev_t LCURRENT = LALIGN;
 
 
+namespace
+{
+//! The marks of the aligners that this step runs, dropped when it ends.
+class step_marks
+{
+public:
+   explicit step_marks(bool has_oc_messages)
+   {
+      align_mark_wants wants;
+
+      if (options::align_typedef_span() != 0)
+      {
+         wants.set(align_mark_e::TYPEDEF);
+      }
+
+      if (  options::align_left_shift()
+         || options::align_eigen_comma_init())
+      {
+         wants.set(align_mark_e::SHIFT);
+      }
+
+      if (options::align_struct_init_span() != 0)
+      {
+         wants.set(align_mark_e::INIT_BRACE);
+      }
+
+      if (  options::align_func_proto_span() != 0
+         && !options::align_mix_var_proto())
+      {
+         wants.set(align_mark_e::PROTO);
+      }
+
+      if (  options::align_func_params()
+         || options::align_func_params_span() != 0)
+      {
+         wants.set(align_mark_e::PARAM_LIST);
+      }
+
+      // the message-colon aligner adds chunks: the marks would not serve
+      if (  !has_oc_messages
+         || options::align_oc_msg_colon_span() == 0)
+      {
+         align_marks_gather(wants);
+      }
+   }
+
+
+   ~step_marks()
+   {
+      align_marks_drop();
+   }
+
+
+   step_marks(const step_marks &)            = delete;
+   step_marks &operator=(const step_marks &) = delete;
+};
+} // namespace
+
+
 void align_all(bool has_oc_messages)
 {
    LOG_FUNC_ENTRY();
+
+   const step_marks marks(has_oc_messages);
 
    // Later aligners see the columns of the earlier ones: the order matters.
    log_rule_B("align_typedef_span");
@@ -127,6 +189,8 @@ void align_all(bool has_oc_messages)
    {
       align_same_func_call_params();
    }
+   align_marks_drop();
+
    // the indentation pass that follows re-aligns only the groups met here
    quick_align_again_keep_starts();
    quick_align_again();

@@ -10,7 +10,7 @@
 #include "logger.h"
 #include "options.h"
 
-#include <deque>
+#include <vector>
 
 
 using namespace quorvel;
@@ -89,7 +89,8 @@ private:
 
    std::size_t            m_span;
    int                    m_thresh;
-   std::deque<AlignStack> m_default;
+   // a level without default arguments (nearly every one) allocates nothing
+   std::vector<AlignStack> m_default;
 };
 
 

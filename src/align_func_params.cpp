@@ -4,6 +4,7 @@
  */
 #include "align_func_params.h"
 
+#include "align_marks.h"
 #include "align_stack.h"
 #include "chunk_list.h"
 #include "log_rules.h"
@@ -60,10 +61,33 @@ void lift_function_pointer_name(chunk_t *pc)
    // the space rules read levels
    space_memo_forget();
 }
+
+
+//! align_func_param, moving marks along its walk when given.
+chunk_t *align_one_param_list(chunk_t *start, align_mark_cursor *marks);
+
+
+bool is_param_list_open(const chunk_t *pc)
+{
+   return(  pc->type == CT_FPAREN_OPEN
+         && (  pc->parent_type == CT_FUNC_PROTO
+            || pc->parent_type == CT_FUNC_DEF
+            || pc->parent_type == CT_FUNC_CLASS_PROTO
+            || pc->parent_type == CT_FUNC_CLASS_DEF
+            || pc->parent_type == CT_TYPEDEF));
+}
 } // namespace
 
 
 chunk_t *align_func_param(chunk_t *start)
+{
+   return(align_one_param_list(start, nullptr));
+}
+
+
+namespace
+{
+chunk_t *align_one_param_list(chunk_t *start, align_mark_cursor *marks)
 {
    LOG_FUNC_ENTRY();
 
@@ -102,6 +126,10 @@ chunk_t *align_func_param(chunk_t *start)
 
    while ((pc = chunk_get_next(pc)) != nullptr)
    {
+      if (marks != nullptr)
+      {
+         marks->pass(pc);
+      }
       chunk_count++;
 
       if (pc->type == CT_FUNC_VAR)
@@ -174,22 +202,27 @@ chunk_t *align_func_param(chunk_t *start)
    }
    return(pc);
 }
+} // namespace
 
 
 void align_func_params()
 {
    LOG_FUNC_ENTRY();
 
-   for (chunk_t *pc = chunk_get_head(); (pc = chunk_get_next(pc)) != nullptr;)
+   align_mark_cursor marks(align_mark_e::PARAM_LIST);
+   chunk_t           *head = chunk_get_head();
+
+   // the head itself is never a list to align
+   marks.pass(head);
+
+   // Between the lists only the opening paren of the next one matters.
+   for (chunk_t *pc = head; (pc = marks.after(pc)) != nullptr;)
    {
-      if (  pc->type == CT_FPAREN_OPEN
-         && (  pc->parent_type == CT_FUNC_PROTO
-            || pc->parent_type == CT_FUNC_DEF
-            || pc->parent_type == CT_FUNC_CLASS_PROTO
-            || pc->parent_type == CT_FUNC_CLASS_DEF
-            || pc->parent_type == CT_TYPEDEF))
+      marks.pass(pc);
+
+      if (is_param_list_open(pc))
       {
-         pc = align_func_param(pc);
+         pc = align_one_param_list(pc, marks.active() ? &marks : nullptr);
 
          if (pc == nullptr)
          {

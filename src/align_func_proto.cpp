@@ -4,6 +4,7 @@
  */
 #include "align_func_proto.h"
 
+#include "align_marks.h"
 #include "align_stack.h"
 #include "align_var_def_brace.h"
 #include "chunk_list.h"
@@ -98,6 +99,38 @@ public:
    }
 
 
+   //! Adds a single-line body's brace to the brace stack of its cell.
+   void add_brace(chunk_t *item, std::size_t level, std::size_t brace_level)
+   {
+      brace(level, brace_level).Add(item);
+      m_brace_busy.emplace_back(level, brace_level);
+   }
+
+
+   /**
+    * Whether some stack holds items: only then can a line break change
+    * anything but the making of the stacks of its cell.
+    */
+   bool holds_items()
+   {
+      if (!m_busy.empty())
+      {
+         return(true);
+      }
+      std::size_t keep = 0;
+
+      for (const auto &at : m_brace_busy)
+      {
+         if (m_cells[at.first][at.second].brace->Len() != 0)
+         {
+            m_brace_busy[keep++] = at;
+         }
+      }
+      m_brace_busy.resize(keep);
+      return(!m_brace_busy.empty());
+   }
+
+
    void add_proto(chunk_t *item, std::size_t level, std::size_t brace_level)
    {
       proto(level, brace_level).Add(item);
@@ -139,6 +172,7 @@ public:
    void end_all()
    {
       m_busy.clear();
+      m_brace_busy.clear();
 
       for (auto &row : m_cells)
       {
@@ -166,6 +200,7 @@ private:
    AlignStack::StarStyle                 m_amp;
    std::vector<std::vector<proto_cell> > m_cells;   // rows never shrink; cells keep their place
    std::vector<std::pair<std::size_t, std::size_t> > m_busy;   // (level, brace level)
+   std::vector<std::pair<std::size_t, std::size_t> > m_brace_busy; // brace cells that were given items
 };
 } // namespace
 
@@ -198,11 +233,18 @@ void align_func_proto(std::size_t span)
    log_rule_B("align_on_operator");
    const bool on_operator = options::align_on_operator();
 
-   proto_grid grid(span, thresh, gap, brace_gap, star, amp);
-   bool       look_bro = false;   // the brace of a single-line body is awaited
+   proto_grid        grid(span, thresh, gap, brace_gap, star, amp);
+   bool              look_bro = false;   // the brace of a single-line body is awaited
+   align_mark_cursor marks(align_mark_e::PROTO);
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   // With no stack holding items and no body brace awaited, only a
+   // prototype, a definition or the line break that makes the stacks of its
+   // cell changes anything.
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr;
+        pc = (!look_bro && !grid.holds_items()) ? marks.after(pc) : chunk_get_next(pc))
    {
+      marks.pass(pc);
+
       if (  chunk_is_newline(pc)
          && !pc->flags.test(PCF_IN_FCN_CALL))
       {
@@ -233,7 +275,7 @@ void align_func_proto(std::size_t span)
               && pc->type == CT_BRACE_OPEN
               && pc->flags.test(PCF_ONE_LINER))
       {
-         grid.brace(pc->level, pc->brace_level).Add(pc);
+         grid.add_brace(pc, pc->level, pc->brace_level);
          look_bro = false;
       }
    }

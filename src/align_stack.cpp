@@ -259,12 +259,8 @@ void AlignStack::Add(chunk_t *start, std::size_t seqnum)
 }
 
 
-void AlignStack::NewLines(std::size_t cnt)
+void AlignStack::CountNewLines(std::size_t cnt)
 {
-   if (m_members.Empty())
-   {
-      return;
-   }
    m_seqnum += cnt;
 
    if (m_seqnum > m_nl_seqnum + m_span)

@@ -59,7 +59,14 @@ public:
    void Add(chunk_t *start, std::size_t seqnum = 0);
 
    //! Reports cnt line breaks; closes the group once the span has passed.
-   void NewLines(std::size_t cnt);
+   void NewLines(std::size_t cnt)
+   {
+      // every line break reaches every stack of a level: most hold nothing
+      if (!m_members.Empty())
+      {
+         CountNewLines(cnt);
+      }
+   }
 
    //! Moves the group into one column and records it in its chunks.
    void Flush();
@@ -83,6 +90,9 @@ public:
    void Debug();
 
 private:
+   //! NewLines of a stack that holds items.
+   void CountNewLines(std::size_t cnt);
+
    ChunkStack m_work;   //!< scratch list of ReAddSkipped
 };
 

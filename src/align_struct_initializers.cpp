@@ -5,6 +5,7 @@
 #include "align_struct_initializers.h"
 
 #include "align_init_brace.h"
+#include "align_marks.h"
 #include "chunk_list.h"
 #include "logger.h"
 
@@ -13,6 +14,22 @@ void align_struct_initializers()
 {
    LOG_FUNC_ENTRY();
 
+   align_mark_cursor marks(align_mark_e::INIT_BRACE);
+
+   if (marks.active())
+   {
+      // only the braces after an assignment start an initialiser
+      for (chunk_t *pc = marks.next(); pc != nullptr; pc = marks.next())
+      {
+         marks.pass(pc);
+
+         if (chunk_is_token(chunk_get_prev_ncnnl(pc), CT_ASSIGN))
+         {
+            align_init_brace(pc);
+         }
+      }
+      return;
+   }
    chunk_t *pc = chunk_get_head();
 
    if (  pc != nullptr

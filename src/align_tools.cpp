@@ -4,6 +4,7 @@
  */
 #include "align_tools.h"
 
+#include "align_marks.h"
 #include "align_stack.h"
 #include "align_tab_column.h"
 #include "chunk_list.h"
@@ -84,10 +85,16 @@ void align_shift_operators(bool eigen)
    AlignStack as;
 
    as.Start(255, 0);
-   chunk_t *start = nullptr;   // the first '<<' of the group
+   chunk_t           *start = nullptr;   // the first '<<' of the group
+   align_mark_cursor marks(align_mark_e::SHIFT);
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   // With no group open (and no threshold, a flush leaves the stack empty)
+   // only a "<<" changes anything: a flush of the empty stack does nothing.
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr;
+        pc = (start == nullptr && as.Len() == 0) ? marks.after(pc) : chunk_get_next(pc))
    {
+      marks.pass(pc);
+
       if (  start != nullptr
          && pc->flags.test(PCF_IN_PREPROC) != start->flags.test(PCF_IN_PREPROC))
       {

@@ -4,6 +4,7 @@
  */
 #include "align_typedefs.h"
 
+#include "align_marks.h"
 #include "align_stack.h"
 #include "chunk_list.h"
 #include "log_rules.h"
@@ -30,10 +31,15 @@ void align_typedefs(std::size_t span)
    log_rule_B("align_typedef_amp_style");
    as.m_amp_style = static_cast<AlignStack::StarStyle>(options::align_typedef_amp_style());
 
-   chunk_t *c_typedef = nullptr;   // a typedef whose name is awaited on its line
+   chunk_t           *c_typedef = nullptr;   // a typedef whose name is awaited on its line
+   align_mark_cursor marks(align_mark_e::TYPEDEF);
 
-   for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))
+   // With no name awaited and no group open, only a typedef changes anything.
+   for (chunk_t *pc = chunk_get_head(); pc != nullptr;
+        pc = (c_typedef == nullptr && as.Len() == 0) ? marks.after(pc) : chunk_get_next(pc))
    {
+      marks.pass(pc);
+
       if (chunk_is_newline(pc))
       {
          as.NewLines(pc->nl_count);

@@ -1103,12 +1103,12 @@ static chunk_t *mod_case_brace_add(chunk_t *cl_colon)
    }
 
    if (  label == nullptr
-      || label->parent == nullptr)
+      || label->parent() == nullptr)
    {
       LOG_FMT(LMCB, "%s(%d):  - no case keyword or switch\n", __func__, __LINE__);
       return(next);
    }
-   chunk_t *sw_open  = chunk_get_next_type(label->parent, CT_BRACE_OPEN, static_cast<int>(label->parent->level));
+   chunk_t *sw_open  = chunk_get_next_type(label->parent(), CT_BRACE_OPEN, static_cast<int>(label->parent()->level));
    chunk_t *sw_close = chunk_skip_to_match(sw_open);
 
    if (sw_close == nullptr)

@@ -103,7 +103,7 @@ chunk_t *calculate_closing_brace_position(const chunk_t *cl_colon, chunk_t *end)
 
          if (chunk_is_token(pc, CT_PP_ENDIF))
          {
-            const chunk_t *pp_if = pc->parent;
+            const chunk_t *pp_if = pc->parent();
 
             if (  pp_if != nullptr
                && (  pp_if->orig_line < cl_colon->orig_line

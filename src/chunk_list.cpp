@@ -53,10 +53,8 @@ template<class T, class Source>
 class SlotPool
 {
 public:
-   static constexpr size_t SLOT_ALIGN = (alignof(T) > 16) ? alignof(T) : 16;
+   static constexpr size_t SLOT_ALIGN = (alignof(T) > Source::SLOT_ALIGN) ? alignof(T) : Source::SLOT_ALIGN;
 
-   // Slots on a 16-byte boundary: a record whose size is a multiple of 16
-   // then never splits a 16-byte group of its fields between cache lines.
    union Slot
    {
       Slot                                   *next_free;
@@ -112,9 +110,11 @@ struct ChunkBlocks
    // pages the page faults cost more than the parsing.
    static constexpr size_t BLOCK_BYTES = size_t(2) << 20;
 
-   // The first bytes link the blocks; the slots after them keep their
-   // 16-byte boundary.
+   // The first cache line links the blocks. The slots after it start on a
+   // cache line each: a chunk is two whole lines, and a walk that reads the
+   // links, types, flags and levels touches only the first.
    static constexpr size_t HEADER_BYTES = 64;
+   static constexpr size_t SLOT_ALIGN   = 64;
 
    template<class Slot>
    static Slot *new_block(size_t &count)
@@ -145,6 +145,7 @@ void *ChunkBlocks::s_blocks = nullptr;
 struct ExtraBlocks
 {
    static constexpr size_t BLOCK_SLOTS = 4096;
+   static constexpr size_t SLOT_ALIGN  = 16;
 
    template<class Slot>
    static Slot *new_block(size_t &count)
@@ -839,7 +840,7 @@ void chunk_set_parent(chunk_t *pc, chunk_t *parent)
    {
       return;
    }
-   pc->parent = parent;
+   pc->set_parent(parent);
 }
 
 
@@ -850,11 +851,11 @@ c_token_t get_type_of_the_parent(chunk_t *pc)
       return(CT_UNKNOWN);
    }
 
-   if (pc->parent == nullptr)
+   if (pc->parent() == nullptr)
    {
       return(CT_PARENT_NOT_SET);
    }
-   return(pc->parent->type);
+   return(pc->parent()->type);
 }
 
 

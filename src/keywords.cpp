@@ -356,9 +356,57 @@ int kw_compare(const char *word, std::size_t len, const char *tag)
 }
 
 
+/**
+ * Which pairs of length and first byte the words of the table have. Nearly
+ * every word of a source file is a name of no keyword's shape, and this
+ * answers it without the binary search.
+ */
+class kw_shapes_t
+{
+public:
+   static constexpr std::size_t MAX_LEN = 32;
+
+   kw_shapes_t()
+   {
+      for (const chunk_tag_t &row : keywords)
+      {
+         const std::size_t len = std::strlen(row.tag);
+
+         if (len < MAX_LEN)
+         {
+            m_seen[len][static_cast<unsigned char>(row.tag[0])] = true;
+         }
+         else
+         {
+            m_any_long = true;
+         }
+      }
+   }
+
+
+   //! False when no word of the table has len bytes and the first byte first.
+   bool possible(std::size_t len, unsigned char first) const
+   {
+      return(  (len >= MAX_LEN)
+             ? m_any_long
+             : m_seen[len][first]);
+   }
+
+private:
+   bool m_seen[MAX_LEN][256] = {};
+   bool m_any_long           = false;
+};
+
+
 //! Index of some row whose word equals the given one, or KEYWORD_COUNT.
 std::size_t kw_search(const char *word, std::size_t len)
 {
+   static const kw_shapes_t shapes;
+
+   if (!shapes.possible(len, static_cast<unsigned char>(word[0])))
+   {
+      return(KEYWORD_COUNT);
+   }
    std::size_t lo = 0;
    std::size_t hi = KEYWORD_COUNT;
 

@@ -82,6 +82,10 @@ struct list_fact_t
 list_fact_t no_side_by_side;           //!< no two CT_NEWLINE chunks stand side by side
 list_fact_t brace_pairs_hold;          //!< the kept brace pairs are those a new walk would collect
 
+// Between newlines_loop_start and newlines_loop_end only the newline passes
+// run, which never retype a brace: the kept pairs may serve only there.
+bool in_newline_loop = false;
+
 //! An opening brace and its closing brace.
 using brace_pair_t = std::pair<const chunk_t *, chunk_t *>;
 
@@ -116,14 +120,28 @@ bool fact_holds(const list_fact_t &fact)
 class brace_close_collector_t
 {
 public:
+   //! Fed every chunk: small enough to stand in line in the walks.
    void add(chunk_t *pc)
    {
-      if (  pc->type != CT_BRACE_OPEN
-         && pc->type != CT_BRACE_CLOSE)
+      if (  pc->type == CT_BRACE_OPEN
+         || pc->type == CT_BRACE_CLOSE)
       {
-         return;
+         add_brace(pc);
       }
+   }
 
+
+   //! The pairs become the kept ones, which hold from here on.
+   void keep()
+   {
+      std::sort(m_pairs.begin(), m_pairs.end(), by_open_brace);
+      kept_brace_closes = std::move(m_pairs);
+      fact_start(brace_pairs_hold);
+   }
+
+private:
+   void add_brace(chunk_t *pc)
+   {
       if (pc->level >= m_open_at_level.size())
       {
          m_open_at_level.resize(pc->level + 1);
@@ -143,16 +161,6 @@ public:
       waiting.clear();
    }
 
-
-   //! The pairs become the kept ones, which hold from here on.
-   void keep()
-   {
-      std::sort(m_pairs.begin(), m_pairs.end(), by_open_brace);
-      kept_brace_closes = std::move(m_pairs);
-      fact_start(brace_pairs_hold);
-   }
-
-private:
    std::vector<brace_pair_t>            m_pairs;
    std::vector<std::vector<chunk_t *> > m_open_at_level;
 };
@@ -307,6 +315,7 @@ void watched_swap(chunk_t *pc1, chunk_t *pc2)
 
 void newlines_loop_end()
 {
+   in_newline_loop        = false;
    brace_pairs_hold.holds = false;
    kept_brace_closes = std::vector<brace_pair_t>();
 }
@@ -338,11 +347,10 @@ newline_loop_facts_t newlines_loop_start()
       collector.add(pc);
    }
    collector.keep();
+   in_newline_loop = true;
 
-   if (!side_by_side)
-   {
-      fact_start(no_side_by_side);
-   }
+   fact_start(no_side_by_side);
+   no_side_by_side.holds = !side_by_side;
    return(facts);
 }
 
@@ -4021,7 +4029,13 @@ static void newlines_dispatch(chunk_t *pc, bool first)
       break;
 
    default:
-      newlines_other(pc, first);
+      // most chunks have no rule at all: the call is left out for them
+      if (  (  first
+            && options::nl_remove_extra_newlines() == 1)
+         || chunk_is_token(pc, CT_MEMBER))
+      {
+         newlines_other(pc, first);
+      }
       break;
    }
 }
@@ -4042,8 +4056,10 @@ void newlines_cleanup_braces(bool first)
 
    // the rules add and remove line breaks only, so the brace pairs found
    // here hold for the whole walk; those of the last walk serve again when
-   // no brace came, went or moved since they were collected
-   if (!fact_holds(brace_pairs_hold))
+   // no brace came, went or moved since they were collected (inside the
+   // newline loop: the passes after it may retype chunks)
+   if (  !in_newline_loop
+      || !fact_holds(brace_pairs_hold))
    {
       brace_close_collector_t collector;
 

@@ -91,7 +91,6 @@ void chunk_t::reset()
 {
    next          = nullptr;
    prev          = nullptr;
-   parent        = nullptr;
    extra.reset();
    type          = CT_NONE;
    parent_type   = CT_NONE;

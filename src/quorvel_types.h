@@ -92,9 +92,9 @@ struct chunk_t;
 /** Alignment scratch record of a chunk (filled and read by the aligners). */
 struct chunk_align_t
 {
-   // Pointers first and the small fields packed behind them: every chunk
-   // carries this record. The styles are the aligner's three-valued star
-   // style, so 32 bits hold them.
+   // Pointers first and the small fields packed behind them: every aligned
+   // chunk's side record carries this. The styles are the aligner's
+   // three-valued star style, so 32 bits hold them.
    chunk_t       *next;        //!< next chunk of the same finished alignment group
    chunk_t       *ref;         //!< the chunk in front of the aligned item
    chunk_t       *start;       //!< the chunk handed to the aligner for this entry
@@ -121,12 +121,14 @@ using track_list = std::vector<track_item>;
 
 
 /**
- * The scratch of a chunk that only a few passes use: the aligners, the
- * indenter, space tracking and blank-line filling. Most chunks never need
- * it, so it lives outside the chunk record (see chunk_extra_ref).
+ * The fields of a chunk that only a few passes use: the parent link, the
+ * aligner and indenter scratch, space tracking and blank-line filling. Most
+ * chunks never need them, so they live outside the chunk record (see
+ * chunk_extra_ref).
  */
 struct chunk_extra_t
 {
+   chunk_t        *parent;       //!< a related earlier chunk (the #if of an #else, the switch of a case)
    chunk_align_t  align;
    chunk_indent_t indent;
    track_list     *tracking;     //!< shared, not owned; null unless space tracking
@@ -258,6 +260,20 @@ struct chunk_t
    //! Size of the buffer that elided_text needs.
    static constexpr std::size_t ELIDED_BUF_SIZE = 1000;
 
+   //! The chunk that chunk_set_parent linked to this one; null when none.
+   chunk_t *parent() const
+   {
+      return(extra.get().parent);
+   }
+
+   void set_parent(chunk_t *pc)
+   {
+      if (pc != nullptr || extra.present())
+      {
+         extra.edit().parent = pc;
+      }
+   }
+
    //! The alignment scratch (all null and zero until an aligner writes it).
    const chunk_align_t &align() const
    {
@@ -308,10 +324,11 @@ struct chunk_t
       }
    }
 
-   // The fields are laid out by how often the passes read them: what every
-   // walk over the list tests (links, flags, types, levels, line) fills the
-   // first 64 bytes. No padding is left between small fields. Lines and
-   // columns fit 32 bits: the tokenizer refuses a text that they cannot count.
+   // The record is two cache lines (the pool puts each on a line boundary):
+   // what every walk over the list tests (links, flags, types, levels, line)
+   // fills the first, the text the second. No padding is left between small
+   // fields. Lines and columns fit 32 bits: the driver refuses a text that
+   // they cannot count (tokenize_text_fits).
    chunk_t         *next;
    chunk_t         *prev;
    pcf_flags_t     flags;
@@ -327,8 +344,7 @@ struct chunk_t
    std::uint32_t   column_indent;  //!< first chunk of a line: the line's indentation column
    std::uint32_t   nl_count;       //!< line breaks the chunk stands for or contains
 
-   chunk_t         *parent;
-   chunk_extra_ref extra;          //!< align, indent, tracking, fill_column: read them through the accessors
+   chunk_extra_ref extra;          //!< parent, align, indent, tracking, fill_column: read them through the accessors
    unsigned int    orig_prev_sp;   //!< columns of white space in front on the input line
    bool            after_tab;      //!< the white space in front ended with a tab
    std::uint16_t   space_memo;     //!< the space rules' answer for this chunk and the next (see space.cpp)

@@ -36,7 +36,7 @@ public:
    using iterator        = int *;
    using const_iterator  = const int *;
 
-   static constexpr size_t INLINE_CAPACITY = 6;
+   static constexpr size_t INLINE_CAPACITY = 4;
 
    qvl_code_points()
       : m_size(0)

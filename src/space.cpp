@@ -3296,11 +3296,27 @@ void space_text()
       {
          column = (pc->nl_count != 0) ? pc->orig_col_end : column + pc->len();
 
-         chunk_flags_set_real(pc, pcf_flags_t(PCF_FORCE_SPACE), pcf_flags_t());
-
-         if (would_fuse(pc, next))
+         if (log_sev_on(LSETFLG))
          {
-            chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_FORCE_SPACE));
+            // cleared and decided anew, each change logged
+            chunk_flags_set_real(pc, pcf_flags_t(PCF_FORCE_SPACE), pcf_flags_t());
+
+            if (would_fuse(pc, next))
+            {
+               chunk_flags_set_real(pc, pcf_flags_t(), pcf_flags_t(PCF_FORCE_SPACE));
+            }
+         }
+         else
+         {
+            // the same end state, with a call only when the flag changes
+            const bool fuse = would_fuse(pc, next);
+
+            if (fuse != pc->flags.test(PCF_FORCE_SPACE))
+            {
+               chunk_flags_set_real(pc,
+                                    fuse ? pcf_flags_t() : pcf_flags_t(PCF_FORCE_SPACE),
+                                    fuse ? pcf_flags_t(PCF_FORCE_SPACE) : pcf_flags_t());
+            }
          }
          int  min_sp = 0;
          bool asked  = false;

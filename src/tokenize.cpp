@@ -24,7 +24,6 @@
 #include <cstring>
 #include <regex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 
@@ -419,9 +418,38 @@ bool rendering_may_hold(const qvl_text &text, const std::string &marker)
          return(true);
       }
    }
-   const std::string_view rendering(text.c_str(), text.render_size());
+   const char        *bytes = text.c_str();
+   const std::size_t size   = text.render_size();
+   const std::size_t len    = marker.size();
 
-   return(rendering.find(marker) != std::string_view::npos);
+   if (len > size)
+   {
+      return(false);
+   }
+   // Look for one character of the marker and compare around each find: a
+   // letter, as comments are full of the stars and blanks that markers
+   // usually begin with.
+   const std::size_t anchor_at = marker.find_first_not_of("* \t");
+   const std::size_t anchor    = (anchor_at == std::string::npos) ? 0 : anchor_at;
+   const std::size_t starts    = size - len + 1;   // the possible match positions
+
+   for (std::size_t from = 0; from < starts; )
+   {
+      const void *hit = std::memchr(bytes + from + anchor, marker[anchor], starts - from);
+
+      if (hit == nullptr)
+      {
+         return(false);
+      }
+      const std::size_t at = static_cast<std::size_t>(static_cast<const char *>(hit) - bytes) - anchor;
+
+      if (std::memcmp(bytes + at, marker.data(), len) == 0)
+      {
+         return(true);
+      }
+      from = at + 1;
+   }
+   return(false);
 }
 
 
@@ -3306,7 +3334,26 @@ void choose_newline()
    }
 }
 
+
+//! Some chunk added since the list was last empty may open embedded SQL.
+bool g_sql_start_candidates = false;
+
+
+//! pc's text could open embedded SQL (the clean-up pass's test of a line start).
+bool may_start_sql(const chunk_t *pc)
+{
+   return(  (  pc->len() > 0
+            && pc->str[0] == '$')
+         || chunk_is_str_case(pc, "EXEC", 4));
+}
+
 } // namespace
+
+
+bool tokenized_sql_start_candidates()
+{
+   return(g_sql_start_candidates);
+}
 
 
 bool tokenize_text_fits(const std::deque<int> &text, std::size_t limit)
@@ -3366,6 +3413,11 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
 
    cpd.stage       = qvl_stage_e::TOKENIZE;
    tok_log.rules   = log_sev_on(LCURRENT);
+
+   if (chunk_get_head() == nullptr)
+   {
+      g_sql_start_candidates = false;
+   }
    tok_log.settyp  = log_sev_on(LSETTYP);
 
    while (ctx.more())
@@ -3455,6 +3507,12 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
          chunk.flags &= ~static_cast<std::uint64_t>(PCF_INSERTED);
       }
       last_added = chunk_add_before(&chunk, ref);
+
+      if (  !g_sql_start_candidates
+         && may_start_sql(last_added))
+      {
+         g_sql_start_candidates = true;
+      }
 
       track_directive(last_added, line_start);
       line_start = (  last_added->type == CT_NEWLINE

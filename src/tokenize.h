@@ -56,6 +56,15 @@ int find_disable_processing_comment_marker(const qvl_text &text, std::size_t sta
 int find_enable_processing_comment_marker(const qvl_text &text, std::size_t start);
 
 
+/**
+ * False when no chunk that tokenize added since the list was last empty has
+ * a text that can open embedded SQL: "EXEC" in any case, or a text that
+ * begins with '$'. The clean-up pass reads every line start's text for
+ * them otherwise; no pass before it makes such a text.
+ */
+bool tokenized_sql_start_candidates();
+
+
 //! One position of the tokenizer cursor.
 struct tok_info
 {

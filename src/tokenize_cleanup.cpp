@@ -17,6 +17,7 @@
 #include "punctuators.h"
 #include "quorvel.h"
 #include "space.h"
+#include "tokenize.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -905,10 +906,12 @@ void tokenize_cleanup()
 
    cleanup_squares_semicolons_and_sql_assign();
 
-   chunk_t *prev         = nullptr;
-   chunk_t *pc           = chunk_get_head();
-   chunk_t *next         = chunk_get_next_ncnnl(pc);
-   bool    in_type_cast = false;
+   chunk_t    *prev         = nullptr;
+   chunk_t    *pc           = chunk_get_head();
+   chunk_t    *next         = chunk_get_next_ncnnl(pc);
+   bool       in_type_cast = false;
+   // rule 24 reads the text of every line start: only when some text may fit
+   const bool sql_possible = tokenized_sql_start_candidates();
 
    while (  pc != nullptr
          && next != nullptr)
@@ -1214,7 +1217,8 @@ void tokenize_cleanup()
       // 24: embedded SQL at the start of a line (the file's first line
       // included); a '$' word is SQL only in C and C++, elsewhere '$' is an
       // ordinary identifier character
-      if (  (  pc->prev == nullptr
+      if (  sql_possible
+         && (  pc->prev == nullptr
             || chunk_is_newline(pc->prev))
          && (  (  chunk_is_str_case(pc, "EXEC", 4)
                && chunk_is_str_case(next, "SQL", 3))

@@ -590,14 +590,14 @@ TEST_F(BraceTest, SwitchLinks)
    chunk_t *sw = find("switch");
 
    EXPECT_EQ(find("{")->parent_type, CT_SWITCH);
-   EXPECT_EQ(find("{")->parent, sw);
+   EXPECT_EQ(find("{")->parent(), sw);
    EXPECT_EQ(find("case")->parent_type, CT_SWITCH);
-   EXPECT_EQ(find("case")->parent, sw);
-   EXPECT_EQ(find("default")->parent, sw);
-   EXPECT_EQ(find("break")->parent, sw);
+   EXPECT_EQ(find("case")->parent(), sw);
+   EXPECT_EQ(find("default")->parent(), sw);
+   EXPECT_EQ(find("break")->parent(), sw);
    // at file level there is nothing to link to
-   EXPECT_EQ(find("case", 1)->parent, nullptr);
-   EXPECT_EQ(find("break", 2)->parent, nullptr);
+   EXPECT_EQ(find("case", 1)->parent(), nullptr);
+   EXPECT_EQ(find("break", 2)->parent(), nullptr);
 }
 
 

@@ -545,7 +545,7 @@ TEST_F(ChunkListTest, SelfReferencingEditsAreHarmless)
    EXPECT_EQ("a b", list_text());
    EXPECT_EQ(9u, b->column);
    EXPECT_EQ(4u, b->orig_col);
-   EXPECT_EQ(nullptr, a->parent);
+   EXPECT_EQ(nullptr, a->parent());
    EXPECT_TRUE(links_are_sound(g_cl));
 }
 
@@ -657,7 +657,7 @@ TEST_F(ChunkListTest, ParentLink)
    EXPECT_EQ(CT_PP_IF, get_type_of_the_parent(b));
    chunk_set_parent(b, nullptr);   // the link is never cleared
    chunk_set_parent(b, b);
-   EXPECT_EQ(a, b->parent);
+   EXPECT_EQ(a, b->parent());
 }
 
 

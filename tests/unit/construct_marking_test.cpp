@@ -250,14 +250,14 @@ TEST_F(ConstructMarkingTest, ConditionalDirectivesLinkToTheirIf)
    const auto word = [](const char *text, std::size_t n) { return(find_chunk(text, n)); };
 
    ASSERT_NE(nullptr, word("elif", 0));
-   EXPECT_EQ(word("if", 0), word("elif", 0)->parent);
-   EXPECT_EQ(word("ifndef", 0), word("endif", 0)->parent);
-   EXPECT_EQ(word("ifdef", 0), word("else", 0)->parent);
-   EXPECT_EQ(word("ifdef", 0), word("endif", 1)->parent);
-   EXPECT_EQ(word("if", 0), word("else", 1)->parent);
-   EXPECT_EQ(word("if", 0), word("endif", 2)->parent);
-   EXPECT_EQ(nullptr, word("if", 1)->parent);
-   EXPECT_EQ(nullptr, word("if", 0)->parent);
+   EXPECT_EQ(word("if", 0), word("elif", 0)->parent());
+   EXPECT_EQ(word("ifndef", 0), word("endif", 0)->parent());
+   EXPECT_EQ(word("ifdef", 0), word("else", 0)->parent());
+   EXPECT_EQ(word("ifdef", 0), word("endif", 1)->parent());
+   EXPECT_EQ(word("if", 0), word("else", 1)->parent());
+   EXPECT_EQ(word("if", 0), word("endif", 2)->parent());
+   EXPECT_EQ(nullptr, word("if", 1)->parent());
+   EXPECT_EQ(nullptr, word("if", 0)->parent());
 }
 
 
@@ -280,11 +280,11 @@ TEST_F(ConstructMarkingTest, ConditionalDirectivesInADisabledRegionAreNotLinked)
       // the one directive word left after the region closes the outer #if
       if (chunk_is_token(pc, CT_PP_ENDIF))
       {
-         EXPECT_EQ(if_a, pc->parent);
+         EXPECT_EQ(if_a, pc->parent());
       }
       else if (pc != if_a)
       {
-         EXPECT_EQ(nullptr, pc->parent) << plain(pc);
+         EXPECT_EQ(nullptr, pc->parent()) << plain(pc);
       }
    }
    const chunk_t *endif = chunk_get_tail();
@@ -294,7 +294,7 @@ TEST_F(ConstructMarkingTest, ConditionalDirectivesInADisabledRegionAreNotLinked)
       endif = chunk_get_prev(const_cast<chunk_t *>(endif));
    }
    ASSERT_NE(nullptr, endif);
-   EXPECT_EQ(if_a, endif->parent);
+   EXPECT_EQ(if_a, endif->parent());
 }
 
 

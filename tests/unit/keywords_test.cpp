@@ -261,6 +261,38 @@ TEST_F(KeywordsTest, LengthLimitsTheWord)
 }
 
 
+// Words of no keyword's length and first byte are answered before the table
+// is searched: the longest keywords, words one byte longer, far longer
+// words and bytes beyond ASCII are still looked up right.
+TEST_F(KeywordsTest, KeywordShapesDecideOnlyWhatTheTableCannotHold)
+{
+   cpd.lang_flags     = LANG_OC | LANG_C;
+   cpd.directive_type = CT_NONE;
+   const struct
+   {
+      const char *word;
+      bool       keyword;
+   } cases[] =
+   {
+      { "API_DEPRECATED_WITH_REPLACEMENT",  true  },
+      { "API_DEPRECATED_WITH_REPLACEMENTS", false },
+      { "__unsafe_unretained",              true  },
+      { "__unsafe_unretainee",              false },
+      { "int",                              true  },
+      { "inx",                              false },
+      { "i",                                false },
+      { "_",                                false },
+      { "\xC3\xA9",                         false },
+      { "a_name_far_longer_than_any_keyword_of_the_table", false },
+   };
+
+   for (const auto &c : cases)
+   {
+      EXPECT_EQ(c.keyword, find_keyword_type(c.word, std::strlen(c.word)) != CT_WORD) << c.word;
+   }
+}
+
+
 TEST_F(KeywordsTest, UserKeywordsComeFirstInExactCase)
 {
    capture_log({ LDYNKW });

@@ -2349,11 +2349,50 @@ TEST_F(NewlinesTest, SideBySideNewlinesAreFollowedThroughTheEdits)
 }
 
 
-// The brace pairs of one walk of the per-token rules serve the next walk
-// only while no brace was added, deleted or moved in between.
+// The walk that starts the newline loop tells which of the token kinds that
+// switch passes on stand in the file.
+TEST_F(NewlinesTest, NewlineLoopStartTellsTheTokenKindsOfTheFile)
+{
+   const struct
+   {
+      c_token_t retype;                //!< the type "x" gets, CT_NONE: none
+      bool      annotations;
+      bool      class_colons;
+      bool      constr_colons;
+   }
+   cases[] =
+   {
+      { CT_NONE,         false, false, false },
+      { CT_ANNOTATION,   true,  false, false },
+      { CT_CLASS_COLON,  false, true,  false },
+      { CT_CONSTR_COLON, false, false, true  },
+   };
+
+   for (const auto &c : cases)
+   {
+      parse("a;\nx\nb;\n");
+
+      if (c.retype != CT_NONE)
+      {
+         find("x")->type = c.retype;
+      }
+      const newline_loop_facts_t facts = newlines_loop_start();
+
+      EXPECT_EQ(c.annotations, facts.annotations) << c.retype;
+      EXPECT_EQ(c.class_colons, facts.class_colons) << c.retype;
+      EXPECT_EQ(c.constr_colons, facts.constr_colons) << c.retype;
+      EXPECT_FALSE(newlines_side_by_side_possible()) << c.retype;
+      newlines_loop_end();
+   }
+}
+
+
+// Inside the newline loop the brace pairs of one walk of the per-token rules
+// serve the next walk only while no brace was added, deleted or moved.
 TEST_F(NewlinesTest, BracePairsServeTheNextWalkOnlyWhileNoBraceChanged)
 {
    parse("x {\na; }\ny {\nb; }\n");
+   newlines_loop_start();
    newlines_cleanup_braces(false);
    EXPECT_EQ("x {\na ;\n}\ny {\nb ;\n}\n", render());
 

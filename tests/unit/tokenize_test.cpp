@@ -809,6 +809,39 @@ TEST_F(TokenizeTest, InsertBeforeReference)
 }
 
 
+// The clean-up pass looks for embedded SQL only when some text may open it;
+// the record covers every chunk added since the list was last empty.
+TEST_F(TokenizeTest, EmbeddedSqlCandidatesAreRecorded)
+{
+   const struct
+   {
+      const char *text;
+      bool       candidates;
+   } cases[] =
+   {
+      { "int x = a; // EXEC SQL\n", false },
+      { "EXECUTE x; exe c;\n",      false },
+      { "x;\nEXEC SQL SELECT;\n",  true  },
+      { "exec",                     true  },
+      { "a\n$b;\n",                 true  },
+      { "\"$x\" '$'\n",              false },
+   };
+
+   for (const auto &c : cases)
+   {
+      run(LANG_C, c.text);
+      EXPECT_EQ(c.candidates, tokenized_sql_start_candidates()) << c.text;
+   }
+   // a text inserted into a list keeps what the list already had and adds its own
+   run(LANG_C, "$a x");
+   tokenize(code_points("b\n"), nth(1));
+   EXPECT_TRUE(tokenized_sql_start_candidates());
+   run(LANG_C, "x");
+   tokenize(code_points("EXEC SQL y;\n"), nth(0));
+   EXPECT_TRUE(tokenized_sql_start_candidates());
+}
+
+
 TEST_F(TokenizeTest, StateCarriesOverBetweenCalls)
 {
    run(LANG_C, "/* *INDENT-OFF* */\n");
@@ -933,6 +966,32 @@ TEST_F(TokenizeTest, MarkerFindersOverUnusualText)
    const qvl_text wide_marker("a\nb // OFF\xC3\xA9 c");
    EXPECT_EQ(2, find_disable_processing_comment_marker(wide_marker, 0));
    EXPECT_EQ(-1, find_disable_processing_comment_marker(qvl_text("a\nb // OFF c"), 0));
+
+   // the byte search around one letter of the marker: near misses, stars
+   // only, the marker at either end or as the whole text
+   const struct
+   {
+      const char *marker;
+      const char *text;
+      int        pos;
+   } plain_cases[] =
+   {
+      { "*OFF*",   "x *OF *OFF *OFFF* y",   -1 },
+      { "*OFF*",   "x *OF *OFF *OFF* y",    0  },
+      { "*OFF*",   "*OFF*",                 0  },
+      { "*OFF*",   "a\nbc *OFF*",           2  },
+      { "*OFF*",   "*OFF",                  -1 },
+      { "***",     "a\nb ** c",             -1 },
+      { "***",     "a\nb * *** c",          2  },
+      { "OO",      "xO\nOO",                3  },
+      { "ab*",     "a\nb a*b* ab ab*",      2  },
+   };
+
+   for (const auto &c : plain_cases)
+   {
+      options::disable_processing_cmt = std::string(c.marker);
+      EXPECT_EQ(c.pos, find_disable_processing_comment_marker(qvl_text(c.text), 0)) << c.marker << " in " << c.text;
+   }
 
    options::disable_processing_cmt = std::string("a\nb");
    EXPECT_EQ(3, find_disable_processing_comment_marker(qvl_text("xa\nb c"), 0));

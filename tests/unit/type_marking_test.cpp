@@ -640,7 +640,7 @@ TEST_F(TypeMarkingTest, LambdaSplitKeepsTheTextAndColumns)
    EXPECT_EQ(close->orig_col, 6u);
    EXPECT_EQ(close->column, 6u);
    EXPECT_EQ(close->orig_col_end, 7u);
-   EXPECT_EQ(find_chunk("{")->parent, nullptr);
+   EXPECT_EQ(find_chunk("{")->parent(), nullptr);
 }
 
 } // namespace

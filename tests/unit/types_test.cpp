@@ -211,7 +211,7 @@ TEST(Chunk, NewAndReset)
 
    EXPECT_EQ(nullptr, pc.next);
    EXPECT_EQ(nullptr, pc.prev);
-   EXPECT_EQ(nullptr, pc.parent);
+   EXPECT_EQ(nullptr, pc.parent());
    EXPECT_EQ(nullptr, pc.align().next);
    EXPECT_EQ(nullptr, pc.align().ref);
    EXPECT_EQ(nullptr, pc.align().start);
@@ -268,13 +268,12 @@ TEST(Chunk, NewAndReset)
 
 
 // A big file holds millions of chunks: every byte of the record costs
-// megabytes, and the walks that read a few fields of each chunk touch few
-// cache lines per chunk only while the fields they test stay together.
+// megabytes, and the walks that read a few fields of each chunk touch one
+// cache line per chunk only while the fields they test share the first one.
 TEST(Chunk, RecordStaysCompact)
 {
-   EXPECT_LE(sizeof(chunk_t), 144u);
-   EXPECT_EQ(0u, sizeof(chunk_t) % 16);   // the pool slot needs no padding
-   EXPECT_LE(sizeof(qvl_text), 56u);
+   EXPECT_LE(sizeof(chunk_t), 128u);        // two cache lines: the pool's slot
+   EXPECT_LE(sizeof(qvl_text), 48u);
    EXPECT_EQ(2u, sizeof(c_token_t));
 
    struct hot_field
@@ -323,7 +322,7 @@ TEST(Chunk, CopyKeepsEveryField)
 
    a.next      = &b;
    a.prev      = &b;
-   a.parent    = &b;
+   a.set_parent(&b);
    a.type      = CT_STRING;
    a.orig_line = 12;
    a.orig_col  = 5;
@@ -336,7 +335,7 @@ TEST(Chunk, CopyKeepsEveryField)
 
    EXPECT_EQ(&b, copy.next);
    EXPECT_EQ(&b, copy.prev);
-   EXPECT_EQ(&b, copy.parent);
+   EXPECT_EQ(&b, copy.parent());
    EXPECT_EQ(&b, copy.align().ref);
    EXPECT_EQ(CT_STRING, copy.type);
    EXPECT_EQ(12u, copy.orig_line);
@@ -371,12 +370,14 @@ TEST(Chunk, SideRecordIsCopiedNotShared)
    EXPECT_EQ(0u, a.fill_column());
    a.set_fill_column(0);
    a.set_tracking(nullptr);
+   a.set_parent(nullptr);
    EXPECT_FALSE(a.extra.present());   // writing the defaults creates nothing
 
    a.edit_align().next = &b;
    a.edit_align().gap  = 3;
    a.edit_indent()     = chunk_indent_t{ &b, -2 };
    a.set_fill_column(7);
+   a.set_parent(&b);
    ASSERT_TRUE(a.extra.present());
 
    struct copy_case
@@ -407,9 +408,12 @@ TEST(Chunk, SideRecordIsCopiedNotShared)
       EXPECT_EQ(&b, copy.indent().ref);
       EXPECT_EQ(-2, copy.indent().delta);
       EXPECT_EQ(7u, copy.fill_column());
+      EXPECT_EQ(&b, copy.parent());
 
       copy.edit_align().gap = 5;
       copy.set_fill_column(1);
+      copy.set_parent(&copy);
+      EXPECT_EQ(&b, a.parent());
       EXPECT_EQ(3, a.align().gap);
       EXPECT_EQ(7u, a.fill_column());
    }
@@ -431,6 +435,7 @@ TEST(Chunk, SideRecordIsCopiedNotShared)
    a.reset();
    EXPECT_FALSE(a.extra.present());
    EXPECT_EQ(nullptr, a.indent().ref);
+   EXPECT_EQ(nullptr, a.parent());
    EXPECT_EQ(0u, a.fill_column());
 }
 
