@@ -251,6 +251,30 @@ void add_text(const char *ascii_text)
 }
 
 
+void add_printable_run(const char *bytes, std::size_t len)
+{
+   if (len == 0)
+   {
+      return;
+   }
+
+   if (  cpd.last_char == '\r'
+      || s_html_escape)
+   {
+      // a lone CR before must end its line first; entities go one by one
+      for (std::size_t idx = 0; idx < len; idx++)
+      {
+         add_char(static_cast<std::uint32_t>(bytes[idx]));
+      }
+      return;
+   }
+   add_spaces();
+   write_ascii_run(bytes, len);
+   cpd.column   += len;
+   cpd.last_char = bytes[len - 1];
+}
+
+
 /**
  * add_text of a text that is not ignored, taken from its rendering. Only
  * valid when every code point renders as one byte (no line end, nothing
@@ -278,18 +302,8 @@ void add_text_runs(const qvl_text &text, bool is_string)
 
       if (end > idx)
       {
-         if (cpd.last_char == '\r')
-         {
-            // the lone CR before must end its line first
-            add_char(static_cast<std::uint32_t>(bytes[idx]), is_string);
-            idx++;
-            continue;
-         }
-         add_spaces();
-         write_ascii_run(bytes + idx, end - idx);
-         cpd.column   += end - idx;
-         cpd.last_char = bytes[end - 1];
-         idx           = end;
+         add_printable_run(bytes + idx, end - idx);
+         idx = end;
       }
 
       if (idx < count)

@@ -465,7 +465,18 @@ void write_ascii_run(const char *bytes, size_t len)
    // Below 0x80 every 8-bit encoding writes the byte itself.
    if (cpd.output_stream != nullptr)
    {
-      fwrite_unlocked(bytes, 1, len, cpd.output_stream);
+      // Most runs are a short token: the inline putc beats fwrite's set-up.
+      if (len <= 32)
+      {
+         for (size_t idx = 0; idx < len; idx++)
+         {
+            putc_unlocked(bytes[idx], cpd.output_stream);
+         }
+      }
+      else
+      {
+         fwrite_unlocked(bytes, 1, len, cpd.output_stream);
+      }
    }
 
    if (cpd.bout != nullptr)
