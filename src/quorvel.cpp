@@ -443,6 +443,22 @@ c_token_t find_token_name(const char *text)
 
 namespace
 {
+
+/**
+ * False, with an error counted and reported, for a text whose lines, columns
+ * or characters the chunk fields cannot count.
+ */
+bool input_text_countable(const std::deque<int> &data, const char *name)
+{
+   if (tokenize_text_fits(data, TOKENIZE_POSITION_LIMIT))
+   {
+      return(true);
+   }
+   LOG_FMT(LERR, "'%s' is too big: its lines, columns or characters cannot be counted in 32 bits.\n", name);
+   cpd.error_count++;
+   return(false);
+}
+
 //! The temporary files being written, for the exit paths (the tracking page
 //! may be open beside the output of the file being formatted).
 constexpr int PENDING_SLOTS = 4;
@@ -1868,6 +1884,11 @@ int quorvel_run(int argc, char *argv[])
          return(1);
       }
       release_bytes(fm);
+
+      if (!input_text_countable(fm.data, source_file))
+      {
+         return(1);
+      }
       quorvel_start(fm.data);
       release_text(fm.data);
       detect_options();
@@ -3010,11 +3031,8 @@ bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, 
       cpd.bom = true;
    }
 
-   if (!tokenize_text_fits(data, TOKENIZE_POSITION_LIMIT))
+   if (!input_text_countable(data, cpd.filename.c_str()))
    {
-      LOG_FMT(LERR, "'%s' is too big: its lines, columns or characters cannot be counted in 32 bits.\n",
-              cpd.filename.c_str());
-      cpd.error_count++;
       return(false);
    }
 
