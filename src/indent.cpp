@@ -113,6 +113,78 @@ bool is_opening_paren(const chunk_t *pc)
 }
 
 
+/*
+ * The chunk types the closing loop's rules after the virtual-brace close
+ * name for pc (the single-member rule asks only about the top level), and
+ * the types the level dispatch handles. Any other chunk (words, numbers,
+ * operators, newlines: most of them) passes both without a test, and the
+ * long rule chains then cost nothing for it.
+ */
+enum : std::uint8_t
+{
+   TK_CLOSES   = 1,   //!< a closing-loop rule may pop at this chunk
+   TK_DISPATCH = 2,   //!< an entry of the level dispatch may handle it
+};
+
+constexpr c_token_t closer_types[] =
+{
+   CT_SEMICOLON,    CT_VSEMICOLON,   CT_COMMA,        CT_BRACE_OPEN,   CT_BRACE_CLOSE,
+   CT_SPAREN_CLOSE, CT_SQUARE_OPEN,  CT_OC_MSG_NAME,  CT_OC_MSG_FUNC,  CT_MACRO_OPEN,
+   CT_MACRO_CLOSE,  CT_OC_END,       CT_OC_SCOPE,     CT_OC_PROPERTY,  CT_TYPEDEF,
+   CT_COMMENT,      CT_COMMENT_MULTI, CT_COMMENT_CPP, CT_ANGLE_CLOSE,  CT_SQUARE_CLOSE,
+   CT_CASE,         CT_ACCESS,       CT_CLASS_COLON,  CT_PAREN_OPEN,   CT_SPAREN_OPEN,
+   CT_TPAREN_OPEN,  CT_FPAREN_OPEN,  CT_LPAREN_OPEN,  CT_PAREN_CLOSE,  CT_LPAREN_CLOSE,
+   CT_FPAREN_CLOSE, CT_VBRACE_CLOSE,
+};
+
+constexpr c_token_t dispatch_types[] =
+{
+   // braces and the keyword levels
+   CT_BRACE_CLOSE,  CT_VBRACE_OPEN,  CT_BRACE_OPEN,   CT_SQL_END,      CT_SQL_BEGIN,
+   CT_MACRO_OPEN,   CT_CLASS,        CT_SQL_EXEC,     CT_MACRO_ELSE,
+   // statement and bracket levels
+   CT_CASE,         CT_BREAK,        CT_LABEL,        CT_ACCESS,       CT_CLASS_COLON,
+   CT_CONSTR_COLON, CT_PAREN_OPEN,   CT_LPAREN_OPEN,  CT_SPAREN_OPEN,  CT_FPAREN_OPEN,
+   CT_SQUARE_OPEN,  CT_ANGLE_OPEN,   CT_MEMBER,       CT_ASSIGN,       CT_IMPORT,
+   CT_USING,        CT_RETURN,       CT_THROW,        CT_OC_SCOPE,     CT_TYPEDEF,
+   CT_C99_MEMBER,   CT_WHERE_SPEC,   CT_QUESTION,     CT_COND_COLON,   CT_LAMBDA,
+   CT_OC_MSG_FUNC,  CT_OC_MSG_NAME,
+};
+
+struct token_kinds_t
+{
+   std::uint8_t kind[CT_TOKEN_COUNT];
+};
+
+constexpr token_kinds_t make_token_kinds()
+{
+   token_kinds_t t{};
+
+   for (const c_token_t type : closer_types)
+   {
+      t.kind[static_cast<std::size_t>(type)] |= TK_CLOSES;
+   }
+
+   for (const c_token_t type : dispatch_types)
+   {
+      t.kind[static_cast<std::size_t>(type)] |= TK_DISPATCH;
+   }
+   return(t);
+}
+
+constexpr token_kinds_t token_kinds = make_token_kinds();
+
+
+bool token_has_kind(const chunk_t *pc, std::uint8_t kind)
+{
+   const auto idx = static_cast<std::size_t>(pc->type);
+
+   // a type outside the table is left to the full rules
+   return(  idx >= CT_TOKEN_COUNT
+         || (token_kinds.kind[idx] & kind) != 0);
+}
+
+
 //! Ends the run: a counter of the pass would go below zero.
 [[noreturn]] void counter_is_zero(const char *func, int line, const char *what, const chunk_t *pc)
 {
@@ -1274,6 +1346,17 @@ bool preproc_levels(IndentWalk &w)
 
 
 // Step 6: closing the levels that pc ends. Returns false when the walk ends.
+// Closing rule 10: a single-member level ends at its pop chunk.
+void close_member_level(IndentWalk &w, const chunk_t *pc)
+{
+   if (  w.top().type == CT_MEMBER
+      && w.top().pop_chunk == pc)
+   {
+      w.pop(__func__, __LINE__);
+   }
+}
+
+
 bool close_levels(IndentWalk &w)
 {
    w.token_used = false;
@@ -1310,6 +1393,13 @@ bool close_levels(IndentWalk &w)
          w.arrive(w.pc);
       }
       pc = w.pc;
+
+      if (!token_has_kind(pc, TK_CLOSES))
+      {
+         // none of the rules below but the member one can pop at pc
+         close_member_level(w, pc);
+         continue;
+      }
 
       // 2
       if (is_end_of_assignment(pc, w.frm))
@@ -1399,11 +1489,7 @@ bool close_levels(IndentWalk &w)
       }
 
       // 10
-      if (  w.top().type == CT_MEMBER
-         && w.top().pop_chunk == pc)
-      {
-         w.pop(__func__, __LINE__);
-      }
+      close_member_level(w, pc);
 
       // 11
       if (  w.top().type == CT_LAMBDA
@@ -3769,7 +3855,11 @@ bool indent_chunk(IndentWalk &w)
    }
 
    // the level dispatch
-   if (chunk_is_token(pc, CT_BRACE_CLOSE))
+   if (!token_has_kind(pc, TK_DISPATCH))
+   {
+      // no entry handles pc
+   }
+   else if (chunk_is_token(pc, CT_BRACE_CLOSE))
    {
       close_brace(w);
    }

@@ -1258,15 +1258,21 @@ void width_loop()
          first = false;
       }
 
-      // The message colons were aligned against lines as they stood before
-      // the split, and their selector names keep those columns through
-      // indentation: the next round starts from where indentation puts them
-      // now, as a run on the split output does.
-      if (  old_changes != cpd.changes
-         && has_oc_messages
-         && options::align_oc_msg_colon_span() != 0
-         && align_oc_msg_colons_forget())
+      if (old_changes != cpd.changes)
       {
+         // The lines a split has just made stand at provisional columns.
+         // Aligning them there would set them aside from groups they join
+         // once indented, and the round that follows would not revisit them:
+         // indentation places them first, so the next alignment sees the
+         // lines as a run on the split output does. The message colons were
+         // aligned against lines as they stood before the split, and their
+         // selector names would keep those columns through indentation:
+         // they are forgotten so that indentation places them too.
+         if (  has_oc_messages
+            && options::align_oc_msg_colon_span() != 0)
+         {
+            align_oc_msg_colons_forget();
+         }
          indent_text();
       }
    } while (old_changes != cpd.changes);
