@@ -131,21 +131,22 @@ void ParseFrame::push(chunk_t *pc, const char *func, int line, brace_stage_e sta
    {
       pc = const_cast<chunk_t *>(&dummy_chunk);
    }
-   paren_stack_entry_t new_entry{};
+   // the new entry is made in place: no copy of a whole entry per level
+   pse.emplace_back();
+   const paren_stack_entry_t &below     = pse[pse.size() - 2];
+   paren_stack_entry_t       &new_entry = pse.back();
 
    new_entry.type         = pc->type;
    new_entry.level        = pc->level;
    new_entry.open_line    = pc->orig_line;
    new_entry.open_col     = pc->orig_col;
    new_entry.pc           = no_chunk ? nullptr : pc;
-   new_entry.indent_tab   = top().indent_tab;
-   new_entry.indent_cont  = top().indent_cont;
-   new_entry.indent_ref   = top().indent_ref;
+   new_entry.indent_tab   = below.indent_tab;
+   new_entry.indent_cont  = below.indent_cont;
+   new_entry.indent_ref   = below.indent_ref;
    new_entry.stage        = stage;
    new_entry.in_directive = pc->flags.test(PCF_IN_PREPROC);
    new_entry.parent       = CT_NONE;
-
-   pse.push_back(new_entry);
 
    if (new_entry.type == CT_FOR)
    {

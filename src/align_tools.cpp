@@ -12,7 +12,6 @@
 #include "log_rules.h"
 #include "logger.h"
 #include "options.h"
-#include "width.h"
 
 
 using namespace quorvel;
@@ -70,14 +69,6 @@ void indent_line_start(chunk_t *pc)
 {
    if (!begins_line(pc))
    {
-      return;
-   }
-   // a line a split has just made has no settled column yet: the
-   // indentation pass that follows places it, and the width step asks for
-   // one more pass, whose alignment indents it from there
-   if (is_new_split_line_start(pc))
-   {
-      defer_split_line_start();
       return;
    }
    indent_to_column(pc, pc->column_indent + options::indent_columns());

@@ -113,6 +113,81 @@ bool is_opening_paren(const chunk_t *pc)
 }
 
 
+/*
+ * The chunk types the closing loop's rules after the virtual-brace close
+ * name for pc (the single-member rule asks only about the top level), and
+ * the types the level dispatch handles. Any other chunk (words, numbers,
+ * operators, newlines: most of them) passes both without a test, and the
+ * long rule chains then cost nothing for it.
+ */
+enum : std::uint8_t
+{
+   TK_CLOSES   = 1,   //!< a closing-loop rule may pop at this chunk
+   TK_DISPATCH = 2,   //!< an entry of the level dispatch may handle it
+};
+
+constexpr c_token_t closer_types[] =
+{
+   CT_SEMICOLON,    CT_VSEMICOLON,   CT_COMMA,        CT_BRACE_OPEN,   CT_BRACE_CLOSE,
+   CT_SPAREN_CLOSE, CT_SQUARE_OPEN,  CT_OC_MSG_NAME,  CT_OC_MSG_FUNC,  CT_MACRO_OPEN,
+   CT_MACRO_CLOSE,  CT_OC_END,       CT_OC_SCOPE,     CT_OC_PROPERTY,  CT_TYPEDEF,
+   CT_COMMENT,      CT_COMMENT_MULTI, CT_COMMENT_CPP, CT_ANGLE_CLOSE,  CT_SQUARE_CLOSE,
+   CT_CASE,         CT_ACCESS,       CT_CLASS_COLON,  CT_PAREN_OPEN,   CT_SPAREN_OPEN,
+   CT_TPAREN_OPEN,  CT_FPAREN_OPEN,  CT_LPAREN_OPEN,  CT_PAREN_CLOSE,  CT_LPAREN_CLOSE,
+   CT_FPAREN_CLOSE, CT_VBRACE_CLOSE,
+};
+
+constexpr c_token_t dispatch_types[] =
+{
+   // braces and the keyword levels
+   CT_BRACE_CLOSE,  CT_VBRACE_OPEN,  CT_BRACE_OPEN,   CT_SQL_END,      CT_SQL_BEGIN,
+   CT_MACRO_OPEN,   CT_CLASS,        CT_SQL_EXEC,     CT_MACRO_ELSE,
+   // statement and bracket levels
+   CT_CASE,         CT_BREAK,        CT_LABEL,        CT_ACCESS,       CT_CLASS_COLON,
+   CT_CONSTR_COLON, CT_PAREN_OPEN,   CT_LPAREN_OPEN,  CT_SPAREN_OPEN,  CT_FPAREN_OPEN,
+   CT_SQUARE_OPEN,  CT_ANGLE_OPEN,   CT_MEMBER,       CT_ASSIGN,       CT_IMPORT,
+   CT_USING,        CT_RETURN,       CT_THROW,        CT_OC_SCOPE,     CT_TYPEDEF,
+   CT_C99_MEMBER,   CT_WHERE_SPEC,   CT_QUESTION,     CT_COND_COLON,   CT_LAMBDA,
+   CT_OC_MSG_FUNC,  CT_OC_MSG_NAME,
+};
+
+struct token_kinds_t
+{
+   std::uint8_t kind[CT_TOKEN_COUNT];
+};
+
+template<std::size_t N>
+constexpr void mark_token_kind(token_kinds_t &t, const c_token_t (&types)[N], std::uint8_t kind)
+{
+   for (const c_token_t type : types)
+   {
+      t.kind[static_cast<std::size_t>(type)] |= kind;
+   }
+}
+
+
+constexpr token_kinds_t make_token_kinds()
+{
+   token_kinds_t t{};
+
+   mark_token_kind(t, closer_types, TK_CLOSES);
+   mark_token_kind(t, dispatch_types, TK_DISPATCH);
+   return(t);
+}
+
+constexpr token_kinds_t token_kinds = make_token_kinds();
+
+
+bool token_has_kind(const chunk_t *pc, std::uint8_t kind)
+{
+   const auto idx = static_cast<std::size_t>(pc->type);
+
+   // a type outside the table is left to the full rules
+   return(  idx >= CT_TOKEN_COUNT
+         || (token_kinds.kind[idx] & kind) != 0);
+}
+
+
 //! Ends the run: a counter of the pass would go below zero.
 [[noreturn]] void counter_is_zero(const char *func, int line, const char *what, const chunk_t *pc)
 {
@@ -1068,34 +1143,40 @@ bool pp_if_body_may_indent(chunk_t *pc)
 }
 
 
+// Step 4 at a '#': the directive's levels. Returns false when the walk ends.
+bool preproc_directive(IndentWalk &w);
+
+
 // Step 4: preprocessor transitions. Returns false when the walk ends.
-bool preproc_levels(IndentWalk &w)
+// Nearly every chunk only asks whether it ends a directive's line: that
+// part stays small and in line, the directive itself is handled apart.
+inline bool preproc_levels(IndentWalk &w)
 {
    chunk_t *pc = w.pc;
 
-   if (!pc->flags.test(PCF_IN_PREPROC))
+   if (  !pc->flags.test(PCF_IN_PREPROC)
+      && w.top().in_directive)
    {
       // the directive's line is over
-      bool popped = false;
-
-      while (w.top().in_directive)
+      do
       {
          w.pop(__func__, __LINE__);
-         popped = true;
-      }
+      } while (w.top().in_directive);
 
-      if (  popped
-         && w.frm.poped().type == CT_PP_ENDREGION
+      if (  w.frm.poped().type == CT_PP_ENDREGION
          && w.top().type == CT_PP_REGION_INDENT)
       {
          w.pop(__func__, __LINE__);
       }
    }
+   return(  !chunk_is_token(pc, CT_PREPROC)
+         || preproc_directive(w));
+}
 
-   if (!chunk_is_token(pc, CT_PREPROC))
-   {
-      return(true);
-   }
+
+bool preproc_directive(IndentWalk &w)
+{
+   chunk_t *pc = w.pc;
 
    if (  w.top().type == CT_PP_IF_INDENT
       && (  pc->parent_type == CT_PP_ENDIF
@@ -1273,10 +1354,21 @@ bool preproc_levels(IndentWalk &w)
 }
 
 
-// Step 6: closing the levels that pc ends. Returns false when the walk ends.
-bool close_levels(IndentWalk &w)
+// Closing rule 10: a single-member level ends at its pop chunk.
+void close_member_level(IndentWalk &w, const chunk_t *pc)
 {
-   w.token_used = false;
+   if (  w.top().type == CT_MEMBER
+      && w.top().pop_chunk == pc)
+   {
+      w.pop(__func__, __LINE__);
+   }
+}
+
+
+// Step 6, the closing loop: closes the levels that pc ends. Returns false
+// when the walk ends.
+bool close_levels_loop(IndentWalk &w)
+{
    std::size_t old_size;
 
    do
@@ -1310,6 +1402,13 @@ bool close_levels(IndentWalk &w)
          w.arrive(w.pc);
       }
       pc = w.pc;
+
+      if (!token_has_kind(pc, TK_CLOSES))
+      {
+         // none of the rules below but the member one can pop at pc
+         close_member_level(w, pc);
+         continue;
+      }
 
       // 2
       if (is_end_of_assignment(pc, w.frm))
@@ -1399,11 +1498,7 @@ bool close_levels(IndentWalk &w)
       }
 
       // 10
-      if (  w.top().type == CT_MEMBER
-         && w.top().pop_chunk == pc)
-      {
-         w.pop(__func__, __LINE__);
-      }
+      close_member_level(w, pc);
 
       // 11
       if (  w.top().type == CT_LAMBDA
@@ -1491,6 +1586,26 @@ bool close_levels(IndentWalk &w)
    } while (w.frm.size() < old_size);
 
    return(true);
+}
+
+
+// Step 6. Most chunks close nothing: a chunk deeper than the top level
+// skips every rule, and one at the top's level that no rule names skips
+// them too unless a single-member level is open. Those leave here at once.
+inline bool close_levels(IndentWalk &w)
+{
+   w.token_used = false;
+   const chunk_t             *pc  = w.pc;
+   const paren_stack_entry_t &top = w.top();
+
+   if (  top.level < pc->level
+      || (  top.level == pc->level
+         && top.type != CT_MEMBER
+         && !token_has_kind(pc, TK_CLOSES)))
+   {
+      return(true);
+   }
+   return(close_levels_loop(w));
 }
 
 
@@ -2992,7 +3107,10 @@ bool level_dispatch(IndentWalk &w)
 
 
 // Step 11: the continuation column of a shift expression.
-void shift_continuation(IndentWalk &w)
+void shift_continuation_scan(IndentWalk &w);
+
+
+inline void shift_continuation(IndentWalk &w)
 {
    chunk_t *pc = w.pc;
 
@@ -3012,6 +3130,14 @@ void shift_continuation(IndentWalk &w)
       // below are not made for the others
       return;
    }
+   shift_continuation_scan(w);
+}
+
+
+// The scans of step 11 for a chunk that starts a line.
+void shift_continuation_scan(IndentWalk &w)
+{
+   chunk_t *pc = w.pc;
    auto is_stop = [](const chunk_t *t) {
                      return(  chunk_is_token(t, CT_SEMICOLON)
                            || chunk_is_token(t, CT_BRACE_OPEN)
@@ -3338,6 +3464,19 @@ void under_opener(IndentWalk &w, bool first_expr)
 
 
 // Step 13: the line-start placement of pc.
+// Whether next (the chunk after a 'const') ends a function head: nothing,
+// a body, a ';' or an exception specification.
+bool ends_func_head(const chunk_t *next)
+{
+   return(  next == nullptr
+         || chunk_is_token(next, CT_BRACED)
+         || chunk_is_token(next, CT_BRACE_OPEN)
+         || chunk_is_token(next, CT_SEMICOLON)
+         || chunk_is_token(next, CT_THROW)
+         || chunk_is_token(next, CT_VBRACE_OPEN));
+}
+
+
 void place_line_start(IndentWalk &w)
 {
    chunk_t *pc = w.pc;
@@ -3349,9 +3488,9 @@ void place_line_start(IndentWalk &w)
       pc->edit_indent() = w.top().indent_ref;
       refs_given = true;
    }
-   chunk_t *prev  = chunk_get_prev_ncnnl(pc);
-   chunk_t *pprev = chunk_get_prev_ncnnl(prev);
-   chunk_t *next  = chunk_get_next_ncnnl(pc);
+   // the chunk before pc is needed by most rules; the one before that and
+   // the one after pc only by one rule each, which looks them up itself
+   chunk_t *prev = chunk_get_prev_ncnnl(pc);
 
    bool use_vardefcol = false;
 
@@ -3392,7 +3531,7 @@ void place_line_start(IndentWalk &w)
                  && chunk_is_token(prev, CT_TYPE))
               || chunk_is_token(prev, CT_MEMBER)
               || (  chunk_is_token(prev, CT_DC_MEMBER)
-                 && chunk_is_token(pprev, CT_TYPE))))
+                 && chunk_is_token(chunk_get_prev_ncnnl(prev), CT_TYPE))))
    {
       log_rule_B("indent_member");
       reindent_line(pc, w.indent_column + options::indent_member());
@@ -3453,12 +3592,7 @@ void place_line_start(IndentWalk &w)
    else if (  options::indent_func_const() != 0
            && chunk_is_token(pc, CT_QUALIFIER)
            && chunk_is_str_case(pc, "const", 5)
-           && (  next == nullptr
-              || chunk_is_token(next, CT_BRACED)
-              || chunk_is_token(next, CT_BRACE_OPEN)
-              || chunk_is_token(next, CT_SEMICOLON)
-              || chunk_is_token(next, CT_THROW)
-              || chunk_is_token(next, CT_VBRACE_OPEN)))
+           && ends_func_head(chunk_get_next_ncnnl(pc)))
    {
       log_rule_B("indent_func_const");
       w.indent_column = w.top().indent + options::indent_func_const();
@@ -3769,7 +3903,11 @@ bool indent_chunk(IndentWalk &w)
    }
 
    // the level dispatch
-   if (chunk_is_token(pc, CT_BRACE_CLOSE))
+   if (!token_has_kind(pc, TK_DISPATCH))
+   {
+      // no entry handles pc
+   }
+   else if (chunk_is_token(pc, CT_BRACE_CLOSE))
    {
       close_brace(w);
    }

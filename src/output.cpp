@@ -119,6 +119,30 @@ inline bool put_printable(int ch)
 }
 
 
+/**
+ * add_text of " " until the column reaches column. When blanks are held
+ * back and no lone CR waits, that only counts them, so it is done at once.
+ */
+inline void pad_with_blanks(std::size_t column)
+{
+   if (  cpd.column < column
+      && !cpd.write_blanks_now
+      && cpd.last_char != '\r')
+   {
+      // the count wraps exactly as one increment per blank would
+      cpd.pending_spaces = static_cast<decltype(cpd.pending_spaces)>(cpd.pending_spaces + (column - cpd.column));
+      cpd.column         = column;
+      cpd.last_char      = ' ';
+      return;
+   }
+
+   while (cpd.column < column)
+   {
+      add_text(" ");
+   }
+}
+
+
 //! Starts a new output line after a line end was written.
 inline void reset_line_state()
 {
@@ -131,10 +155,15 @@ inline void reset_line_state()
 
 void add_spaces()
 {
+   static const char blanks[] = "                                ";
+   constexpr std::size_t max_run = sizeof(blanks) - 1;
+
    while (cpd.pending_spaces > 0)
    {
-      write_char(' ');
-      cpd.pending_spaces--;
+      const std::size_t run = (cpd.pending_spaces < max_run) ? cpd.pending_spaces : max_run;
+
+      write_ascii_run(blanks, run);
+      cpd.pending_spaces = static_cast<decltype(cpd.pending_spaces)>(cpd.pending_spaces - run);
    }
 }
 
@@ -222,8 +251,80 @@ void add_text(const char *ascii_text)
 }
 
 
+void add_printable_run(const char *bytes, std::size_t len)
+{
+   if (len == 0)
+   {
+      return;
+   }
+
+   if (  cpd.last_char == '\r'
+      || s_html_escape)
+   {
+      // a lone CR before must end its line first; entities go one by one
+      for (std::size_t idx = 0; idx < len; idx++)
+      {
+         add_char(static_cast<std::uint32_t>(bytes[idx]));
+      }
+      return;
+   }
+   add_spaces();
+   write_ascii_run(bytes, len);
+   cpd.column   += len;
+   cpd.last_char = bytes[len - 1];
+}
+
+
+/**
+ * add_text of a text that is not ignored, taken from its rendering. Only
+ * valid when every code point renders as one byte (no line end, nothing
+ * above 0x7F) and no entity escaping is on: then each rendering byte below
+ * 0x80 is its code point. Runs of printable ASCII go to the encoder as one
+ * block; every other character takes the full add_char path.
+ */
+void add_text_runs(const qvl_text &text, bool is_string)
+{
+   const char        *bytes = text.c_str();
+   const std::size_t count  = text.render_size();
+   std::size_t       idx    = 0;
+
+   while (idx < count)
+   {
+      std::size_t end = idx;
+
+      // a char of 0x80 or more is negative here and ends the run
+      while (  end < count
+            && bytes[end] > ' '
+            && bytes[end] < 0x7F)
+      {
+         end++;
+      }
+
+      if (end > idx)
+      {
+         add_printable_run(bytes + idx, end - idx);
+         idx = end;
+      }
+
+      if (idx < count)
+      {
+         add_char(static_cast<std::uint32_t>(text[idx]), is_string);
+         idx++;
+      }
+   }
+}
+
+
 void add_text(const qvl_text &text, bool is_ignored, bool is_string)
 {
+   if (  !is_ignored
+      && !s_html_escape
+      && text.render_size() == text.size())
+   {
+      add_text_runs(text, is_string);
+      return;
+   }
+
    for (const int ch : text.get())
    {
       if (is_ignored)
@@ -251,10 +352,7 @@ void output_to_column(std::size_t column, bool allow_tabs)
       }
    }
 
-   while (cpd.column < column)
-   {
-      add_text(" ");
-   }
+   pad_with_blanks(column);
 }
 
 
@@ -284,10 +382,7 @@ void cmt_output_indent(std::size_t brace_col, std::size_t base_col, std::size_t 
       }
    }
 
-   while (cpd.column < column)
-   {
-      add_text(" ");
-   }
+   pad_with_blanks(column);
 }
 
 

@@ -24,6 +24,12 @@ void add_spaces();
  */
 void add_char(std::uint32_t ch, bool is_string = false);
 
+/**
+ * add_char of each of len bytes, every one of which must be printable ASCII
+ * (0x21 to 0x7E): in the common case they go to the encoder as one block.
+ */
+void add_printable_run(const char *bytes, std::size_t len);
+
 //! add_char of each byte of a (pure ASCII) C string.
 void add_text(const char *ascii_text);
 

@@ -199,6 +199,38 @@ void add_comment_text_seq(const Seq &text, cmt_reflow &cmt, bool esc_close, std:
    {
       const int ch = text[idx];
 
+      if (  !esc_close
+         && ch > ' '
+         && ch < 0x7F)
+      {
+         // Printable ASCII up to the next blank, line end or other
+         // character: part of one word, never a place to wrap, so it goes
+         // out as one block.
+         char        run[64];
+         std::size_t cnt = 0;
+
+         do
+         {
+            run[cnt] = static_cast<char>(text[idx + cnt]);
+            cnt++;
+         } while (  cnt < sizeof(run)
+                 && idx + cnt < len
+                 && text[idx + cnt] > ' '
+                 && text[idx + cnt] < 0x7F);
+
+         if (!in_word)
+         {
+            cmt.word_count++;
+            in_word = true;
+         }
+         add_printable_run(run, cnt);
+         was_star  = (run[cnt - 1] == '*');
+         was_slash = (run[cnt - 1] == '/');
+         ch_cnt   += cnt;
+         idx      += cnt - 1;
+         continue;
+      }
+
       if (ch == '\n')
       {
          start_continuation_line(cmt);
@@ -1629,7 +1661,8 @@ void output_comment_multi(chunk_t *pc)
    {
       int ch = str[cmt_idx++];
 
-      if (skip_disabled_region(str, cmt_idx, disable_pos, enable_pos))
+      if (  disable_pos >= 0
+         && skip_disabled_region(str, cmt_idx, disable_pos, enable_pos))
       {
          line_count = 0;
          raw_start  = cmt_idx;
@@ -1964,7 +1997,8 @@ void output_comment_multi_simple(chunk_t *pc)
    {
       int ch = str[cmt_idx++];
 
-      if (skip_disabled_region(str, cmt_idx, disable_pos, enable_pos))
+      if (  disable_pos >= 0
+         && skip_disabled_region(str, cmt_idx, disable_pos, enable_pos))
       {
          line.clear();
          raw_start = cmt_idx;

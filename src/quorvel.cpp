@@ -444,6 +444,22 @@ c_token_t find_token_name(const char *text)
 
 namespace
 {
+
+/**
+ * False, with an error counted and reported, for a text whose lines, columns
+ * or characters the chunk fields cannot count.
+ */
+bool input_text_countable(const std::deque<int> &data, const char *name)
+{
+   if (tokenize_text_fits(data, TOKENIZE_POSITION_LIMIT))
+   {
+      return(true);
+   }
+   LOG_FMT(LERR, "'%s' is too big: its lines, columns or characters cannot be counted in 32 bits.\n", name);
+   cpd.error_count++;
+   return(false);
+}
+
 //! The temporary files being written, for the exit paths (the tracking page
 //! may be open beside the output of the file being formatted).
 constexpr int PENDING_SLOTS = 4;
@@ -1296,15 +1312,21 @@ void width_loop()
          first = false;
       }
 
-      // The message colons were aligned against lines as they stood before
-      // the split, and their selector names keep those columns through
-      // indentation: the next round starts from where indentation puts them
-      // now, as a run on the split output does.
-      if (  old_changes != cpd.changes
-         && has_oc_messages
-         && options::align_oc_msg_colon_span() != 0
-         && align_oc_msg_colons_forget())
+      if (old_changes != cpd.changes)
       {
+         // The lines a split has just made stand at provisional columns.
+         // Aligning them there would set them aside from groups they join
+         // once indented, and the round that follows would not revisit them:
+         // indentation places them first, so the next alignment sees the
+         // lines as a run on the split output does. The message colons were
+         // aligned against lines as they stood before the split, and their
+         // selector names would keep those columns through indentation:
+         // they are forgotten so that indentation places them too.
+         if (  has_oc_messages
+            && options::align_oc_msg_colon_span() != 0)
+         {
+            align_oc_msg_colons_forget();
+         }
          indent_text();
       }
    } while (old_changes != cpd.changes);
@@ -1900,6 +1922,11 @@ int quorvel_run(int argc, char *argv[])
          return(1);
       }
       release_bytes(fm);
+
+      if (!input_text_countable(fm.data, source_file))
+      {
+         return(1);
+      }
       quorvel_start(fm.data);
       release_text(fm.data);
       detect_options();
@@ -3042,11 +3069,8 @@ bool format_input(const file_mem &fm, std::deque<int> *spent_text, FILE *pfout, 
       cpd.bom = true;
    }
 
-   if (!tokenize_text_fits(data, TOKENIZE_POSITION_LIMIT))
+   if (!input_text_countable(data, cpd.filename.c_str()))
    {
-      LOG_FMT(LERR, "'%s' is too big: its lines, columns or characters cannot be counted in 32 bits.\n",
-              cpd.filename.c_str());
-      cpd.error_count++;
       return(false);
    }
 

@@ -138,12 +138,17 @@ void assign_sub(qvl_text::value_type &dst, const Seq &data, size_t idx, size_t l
 // ------------------------------------------------------------------------
 // The code point storage
 
-qvl_code_points::qvl_code_points(const qvl_code_points &ref)
-   : qvl_code_points()
+void qvl_code_points::copy_long(const qvl_code_points &ref)
 {
-   reserve(ref.m_size);
-   std::memcpy(data(), ref.data(), ref.m_size * sizeof(int));
-   m_size = ref.m_size;
+   if (m_size <= INLINE_CAPACITY)
+   {
+      std::memcpy(m_inline, ref.data(), m_size * sizeof(int));
+      return;
+   }
+   // exactly the room needed: nothing to keep, so no reallocation
+   m_heap = static_cast<int *>(::operator new(m_size * sizeof(int)));
+   m_cap  = m_size;
+   std::memcpy(m_heap, ref.data(), m_size * sizeof(int));
 }
 
 
@@ -270,6 +275,31 @@ int *qvl_code_points::erase(const int *first, const int *last)
 }
 
 
+void qvl_code_points::append(const int *first, size_t count)
+{
+   if (count == 0)
+   {
+      return;
+   }
+   const size_t needed = m_size + count;
+
+   if (needed > m_cap)
+   {
+      // the capacity count single push_backs would reach (a text reused
+      // for many tokens grows geometrically, never to an exact fit)
+      size_t new_cap = m_cap;
+
+      while (new_cap < needed)
+      {
+         new_cap *= 2;
+      }
+      reallocate(new_cap, needed);
+   }
+   std::memcpy(data() + m_size, first, count * sizeof(int));
+   m_size = static_cast<std::uint32_t>(needed);
+}
+
+
 bool qvl_code_points::operator==(const qvl_code_points &ref) const
 {
    return(  m_size == ref.m_size
@@ -312,9 +342,10 @@ void qvl_code_points::release()
 // ------------------------------------------------------------------------
 // The rendering storage
 
-qvl_render_bytes::qvl_render_bytes(const qvl_render_bytes &ref)
-   : qvl_render_bytes()
+void qvl_render_bytes::copy_long(const qvl_render_bytes &ref)
 {
+   m_size      = 0;
+   m_inline[0] = '\0';
    append(ref.c_str(), ref.m_size);
 }
 
@@ -733,11 +764,44 @@ void qvl_text::append(const std::deque<int> &data, size_t idx, size_t len)
 
 void qvl_text::append(const int *chars, size_t len)
 {
-   for (size_t idx = 0; idx < len; idx++)
+   // The rendering goes in pieces through a local buffer, one append per
+   // piece instead of one per code point (the tokenizer's words and comments
+   // arrive here as whole runs). A piece of plain ASCII without line ends is
+   // narrowed in one pass; any other piece is rendered code point by code
+   // point.
+   constexpr size_t PIECE = 64;
+   char             piece[PIECE * 6];   // the longest rendering of each code point
+
+   for (size_t done = 0; done < len; )
    {
-      render_append(chars[idx], m_log_utf8);
-      m_chars.push_back(chars[idx]);
+      const size_t count = (len - done < PIECE) ? len - done : PIECE;
+      const int    *from = chars + done;
+      unsigned     other = 0;
+
+      for (size_t idx = 0; idx < count; idx++)
+      {
+         const int ch = from[idx];
+
+         piece[idx] = static_cast<char>(ch);
+         other     |= static_cast<unsigned>(  static_cast<unsigned>(ch) >= 0x80U
+                                           || ch == '\n'
+                                           || ch == '\r');
+      }
+      size_t used = count;
+
+      if (other != 0)
+      {
+         used = 0;
+
+         for (size_t idx = 0; idx < count; idx++)
+         {
+            used += qvl_text_render_char(from[idx], piece + used);
+         }
+      }
+      m_log_utf8.append(piece, used);
+      done += count;
    }
+   m_chars.append(chars, len);
 }
 
 

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -44,7 +45,25 @@ public:
    {
    }
 
-   qvl_code_points(const qvl_code_points &ref);
+   //! Exactly the room ref's code points need; a short text stays inline.
+   qvl_code_points(const qvl_code_points &ref)
+      : m_size(ref.m_size)
+      , m_cap(INLINE_CAPACITY)
+   {
+      // Every chunk added to the list is a copy: a short text goes as one
+      // whole inline buffer, without a call for its length. The source may
+      // be a reused text on the heap (the tokenizer's work chunk), whose
+      // buffer is never smaller than the inline one.
+      if (ref.m_size <= INLINE_CAPACITY)
+      {
+         std::memcpy(m_inline, ref.data(), sizeof(m_inline));
+      }
+      else
+      {
+         copy_long(ref);
+      }
+   }
+
    qvl_code_points(qvl_code_points &&ref) noexcept;
 
    template<class It>
@@ -137,6 +156,9 @@ public:
       data()[m_size++] = ch;
    }
 
+   //! Appends count code points from first (not inside this sequence), growing as count push_backs would.
+   void append(const int *first, size_t count);
+
    void pop_back()
    {
       m_size--;
@@ -191,6 +213,9 @@ private:
 
    void release();
 
+   //! The copy of a text that is not inline (m_size set, m_cap inline).
+   void copy_long(const qvl_code_points &ref);
+
    std::uint32_t m_size;
    std::uint32_t m_cap;    // INLINE_CAPACITY: the code points are in m_inline
    union
@@ -218,7 +243,23 @@ public:
       m_inline[0] = '\0';
    }
 
-   qvl_render_bytes(const qvl_render_bytes &ref);
+   //! A short rendering stays inline; a longer one gets a buffer as appending it would.
+   qvl_render_bytes(const qvl_render_bytes &ref)
+      : m_size(ref.m_size)
+      , m_cap(INLINE_CAPACITY)
+   {
+      // A short rendering and its NUL go as one whole inline buffer; a
+      // source on the heap (a reused text) has a larger buffer.
+      if (ref.m_size <= INLINE_CAPACITY)
+      {
+         std::memcpy(m_inline, ref.c_str(), sizeof(m_inline));
+      }
+      else
+      {
+         copy_long(ref);
+      }
+   }
+
    qvl_render_bytes(qvl_render_bytes &&ref) noexcept;
    qvl_render_bytes &operator=(const qvl_render_bytes &ref);
    qvl_render_bytes &operator=(qvl_render_bytes &&ref) noexcept;
@@ -302,6 +343,9 @@ private:
    void reallocate(size_t new_cap);
 
    void release();
+
+   //! The copy of a rendering that is not inline (m_size set, m_cap inline).
+   void copy_long(const qvl_render_bytes &ref);
 
    std::uint32_t m_size;
    std::uint32_t m_cap;    // INLINE_CAPACITY: the bytes are in m_inline

@@ -3339,6 +3339,10 @@ void choose_newline()
 bool g_sql_start_candidates = false;
 
 
+//! Some chunk added since the list was last empty is a CT_MEMBER "->".
+bool g_arrow_members = false;
+
+
 //! pc's text could open embedded SQL (the clean-up pass's test of a line start).
 bool may_start_sql(const chunk_t *pc)
 {
@@ -3353,6 +3357,12 @@ bool may_start_sql(const chunk_t *pc)
 bool tokenized_sql_start_candidates()
 {
    return(g_sql_start_candidates);
+}
+
+
+bool tokenized_arrow_members()
+{
+   return(g_arrow_members);
 }
 
 
@@ -3417,6 +3427,7 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
    if (chunk_get_head() == nullptr)
    {
       g_sql_start_candidates = false;
+      g_arrow_members        = false;
    }
    tok_log.settyp  = log_sev_on(LSETTYP);
 
@@ -3512,6 +3523,12 @@ void tokenize(const std::deque<int> &text, chunk_t *ref)
          && may_start_sql(last_added))
       {
          g_sql_start_candidates = true;
+      }
+
+      if (  last_added->type == CT_MEMBER
+         && chunk_is_str(last_added, "->", 2))
+      {
+         g_arrow_members = true;
       }
 
       track_directive(last_added, line_start);

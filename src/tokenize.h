@@ -65,6 +65,15 @@ int find_enable_processing_comment_marker(const qvl_text &text, std::size_t star
 bool tokenized_sql_start_candidates();
 
 
+/**
+ * False when no chunk that tokenize added since the list was last empty is
+ * a CT_MEMBER "->": the trailing return types are looked for only among
+ * those, and no pass makes another one ('.' and '?.' are the only chunks
+ * that become members later).
+ */
+bool tokenized_arrow_members();
+
+
 //! One position of the tokenizer cursor.
 struct tok_info
 {

@@ -1503,6 +1503,12 @@ void tokenize_trailing_return_types()
 {
    LOG_FUNC_ENTRY();
 
+   if (!tokenized_arrow_members())
+   {
+      // no '->' member in the file: nothing to walk for
+      return;
+   }
+
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next_ncnnl(pc))
    {
       LOG_FMT(LNOTE, "%s(%d): orig_line is %u, orig_col is %u, text() is '%s'\n",

@@ -448,6 +448,44 @@ void write_byte(int ch)
 }
 
 
+void write_ascii_run(const char *bytes, size_t len)
+{
+   if (  cpd.enc == ENC_UTF16_LE
+      || cpd.enc == ENC_UTF16_BE)
+   {
+      const bool be = (cpd.enc == ENC_UTF16_BE);
+
+      for (size_t idx = 0; idx < len; idx++)
+      {
+         write_utf16(static_cast<unsigned char>(bytes[idx]), be);
+      }
+      return;
+   }
+
+   // Below 0x80 every 8-bit encoding writes the byte itself.
+   if (cpd.output_stream != nullptr)
+   {
+      // Most runs are a short token: the inline putc beats fwrite's set-up.
+      if (len <= 32)
+      {
+         for (size_t idx = 0; idx < len; idx++)
+         {
+            putc_unlocked(bytes[idx], cpd.output_stream);
+         }
+      }
+      else
+      {
+         fwrite_unlocked(bytes, 1, len, cpd.output_stream);
+      }
+   }
+
+   if (cpd.bout != nullptr)
+   {
+      cpd.bout->insert(cpd.bout->end(), bytes, bytes + len);
+   }
+}
+
+
 void write_char(int ch)
 {
    if (ch < 0)

@@ -50,6 +50,12 @@ void write_byte(int ch);
  */
 void write_char(int ch);
 
+/**
+ * write_char of each of len bytes, every one of which must be below 0x80:
+ * in the 8-bit encodings and UTF-8 they go out as one block.
+ */
+void write_ascii_run(const char *bytes, size_t len);
+
 //! write_char of every code point of text.
 void write_string(const qvl_text &text);
 

@@ -3,8 +3,9 @@
  * Splitting of lines longer than code_width: at a for statement's
  * semicolons, at a function's parameter commas, at a template argument's
  * comma, or before or after the best-rated operator of the line. Each
- * split re-indents the new line and counts a change, so the width loop of
- * the pipeline aligns, indents and splits again until nothing changes.
+ * split moves the new line to a provisional column and counts a change, so
+ * the width loop of the pipeline indents, aligns, indents and splits again
+ * until nothing changes.
  */
 #include "width.h"
 
@@ -18,7 +19,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unordered_set>
 
 
 using namespace quorvel;
@@ -28,14 +28,6 @@ constexpr log_sev_t LCURRENT = LSPLIT;
 
 namespace
 {
-/**
- * The line starts the last width step created. Their columns are
- * provisional until the next indentation pass; only their addresses are
- * compared, never followed.
- */
-std::unordered_set<const chunk_t *> split_starts;
-bool                                split_start_deferred = false;
-
 //! The best split candidate found so far on a line.
 struct cw_entry
 {
@@ -114,8 +106,8 @@ std::size_t line_indent_base(chunk_t *pc)
 
 /**
  * Breaks the line before pc and moves the new line to col. The new line
- * start takes the indentation base of the line it came from: the aligners
- * run before the next indentation pass and indent line starts from it.
+ * start takes the indentation base of the line it came from until the
+ * indentation pass that follows the step places it.
  */
 void break_line_before(chunk_t *pc, std::size_t col)
 {
@@ -124,7 +116,6 @@ void break_line_before(chunk_t *pc, std::size_t col)
    newline_add_before(pc);
    pc->column_indent = base;
    reindent_line(pc, col);
-   split_starts.insert(pc);
    cpd.changes++;
 }
 
@@ -681,30 +672,11 @@ bool split_line(chunk_t *start)
 }
 
 
-bool is_new_split_line_start(const chunk_t *pc)
-{
-   return(  !split_starts.empty()
-         && split_starts.count(pc) != 0);
-}
-
-
-void defer_split_line_start()
-{
-   split_start_deferred = true;
-}
-
-
 void do_code_width()
 {
    LOG_FUNC_ENTRY();
-   split_starts.clear();
    bool one_liners_undone = false;
 
-   if (split_start_deferred)
-   {
-      split_start_deferred = false;
-      cpd.changes++;
-   }
    LOG_FMT(LSPLIT, "%s(%d): code_width is %u\n", __func__, __LINE__, static_cast<unsigned>(options::code_width()));
 
    for (chunk_t *pc = chunk_get_head(); pc != nullptr; pc = chunk_get_next(pc))

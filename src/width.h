@@ -13,19 +13,6 @@
 //! Splits every line whose chunks end beyond code_width.
 void do_code_width();
 
-/**
- * Whether pc begins a line that the last width step broke off. Its column
- * is provisional until the next indentation pass has placed it.
- */
-bool is_new_split_line_start(const chunk_t *pc);
-
-/**
- * An aligner left such a line start alone for the indentation pass: the
- * next width step counts a change, so that one more pass aligns it from
- * its settled column, as a run over the output would.
- */
-void defer_split_line_start();
-
 //! Whether pc ends beyond column code_width.
 bool is_past_width(chunk_t *pc);
 

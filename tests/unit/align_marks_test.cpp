@@ -3,6 +3,7 @@
  * gathering lists, when the marks stop serving, and that each aligner
  * gives the same columns jumping along the marks as walking every chunk.
  */
+#include "align.h"
 #include "align_func_params.h"
 #include "align_func_proto.h"
 #include "align_left_shift.h"
@@ -161,6 +162,26 @@ TEST_F(AlignMarksTest, MarksServeOnlyWhileTheListKeepsItsOrder)
    EXPECT_TRUE(align_mark_cursor(align_mark_e::TYPEDEF).active());
    align_marks_drop();
    EXPECT_FALSE(align_mark_cursor(align_mark_e::TYPEDEF).active());
+}
+
+
+TEST_F(AlignMarksTest, AlignmentStepLeavesNoMarksBehind)
+{
+   // the next step of the width loop meets a list that splits and
+   // indentation have changed: marks of this step must not reach it
+   apply({ { "align_typedef_span", "1" }, { "align_func_params_span", "1" } });
+   load("typedef int T;\ntypedef long UU;\n");
+   mark("T", CT_TYPE)->flags  |= PCF_ANCHOR;
+   mark("UU", CT_TYPE)->flags  |= PCF_ANCHOR;
+
+   align_all();
+
+   EXPECT_EQ("typedef int  T;\ntypedef long UU;\n", render());
+
+   for (unsigned kind = 0; kind < static_cast<unsigned>(align_mark_e::COUNT); kind++)
+   {
+      EXPECT_FALSE(align_mark_cursor(static_cast<align_mark_e>(kind)).active()) << kind;
+   }
 }
 
 

@@ -306,6 +306,56 @@ TEST_F(ChunkListTest, InsertAtBothEndsAndAroundReference)
 }
 
 
+// One work chunk reused for every insert, as the tokenizer does: each
+// inserted chunk keeps its own text, short, long or far beyond any inline
+// room, whatever the work chunk holds afterwards, and all stand in order in
+// front of the reference chunk.
+TEST_F(ChunkListTest, ReusedTemplateLeavesEveryInsertedChunkItsOwnText)
+{
+   chunk_t                  *ref = add(CT_SEMICOLON, ";");
+   const std::string        long_word(70, 'L');
+   const std::string        huge_comment = "/*" + std::string(5000, 'c') + "*/";
+   const std::vector<std::string> texts  =
+   {
+      "a", "abcd", "abcde", long_word, "b", huge_comment, "", "fifteen_bytes__", "sixteen_bytes___", "c"
+   };
+   chunk_t                  work;
+   std::vector<chunk_t *>   added;
+
+   for (const std::string &text : texts)
+   {
+      work.reset();            // empties the text, keeps its buffers
+      work.type      = text.empty() ? CT_NEWLINE : CT_WORD;
+      work.orig_line = 1;
+      work.orig_col  = 1;
+      work.pp_level  = 0;
+      work.str.append(text);
+      added.push_back(chunk_add_before(&work, ref));
+   }
+   work.reset();
+   work.str = "overwritten";
+
+   ASSERT_EQ(texts.size(), added.size());
+
+   for (std::size_t idx = 0; idx < texts.size(); idx++)
+   {
+      EXPECT_EQ(texts[idx], std::string(added[idx]->text())) << idx;
+      EXPECT_EQ(texts[idx].size(), added[idx]->len()) << idx;
+      EXPECT_NE(&work, added[idx]);
+   }
+   std::string expected;
+
+   for (const std::string &text : texts)
+   {
+      expected += (text.empty() ? std::string("|") : text) + " ";
+   }
+   EXPECT_EQ(expected + ";", list_text());
+   EXPECT_EQ(ref, chunk_get_tail());
+   EXPECT_EQ(added.front(), chunk_get_head());
+   EXPECT_TRUE(links_are_sound(g_cl));
+}
+
+
 TEST_F(ChunkListTest, DuplicateIsUnlinkedFullCopy)
 {
    chunk_t *a = add(CT_WORD, "a");

@@ -928,3 +928,65 @@ TEST_F(CommentTest, KeywordsReplacedOnlyWhileAnInsertFileIsNamed)
 }
 
 } // namespace
+
+
+// ------------------------------------------------------------------------
+// Comment text goes out in blocks of printable ASCII; each block must end
+// exactly where a character that needs its own handling stands.
+
+TEST_F(CommentTest, WordsAreWrittenWholeUpToTheNextSpecialCharacter)
+{
+   const std::string long_word(70, 'x');   // more than one block
+   qvl_text          accented("/* caf");
+
+   accented.append(0xE9);
+   accented.append("s and more */");
+
+   struct block_case_t
+   {
+      const char *name;
+      qvl_text   text;
+      unsigned   width;
+      bool       tabs_to_spaces;
+      const char *expected;
+   };
+   // the word does not fit after the opener, and the line is past the width after it
+   const std::string wrapped = "/*\n  " + long_word + "\n  yy */\n";
+   const block_case_t cases[] =
+   {
+      { "long word",                qvl_text(("/* " + long_word + " yy */").c_str()), 0,  false, nullptr          },
+      { "long word, then a wrap",   qvl_text(("/* " + long_word + " yy */").c_str()), 20, false, wrapped.c_str()  },
+      { "block ends at a tab",      qvl_text("/* ab\tcd */"),                          0,  false, "/* ab\tcd */\n"  },
+      { "tab becomes blanks",       qvl_text("/* ab\tcd */"),                          0,  true,  "/* ab   cd */\n" },
+      { "block ends at non-ASCII",  accented,                                          0,  false, "/* caf\xC3\xA9s and more */\n" },
+      { "block ends at a line end", qvl_text("/* ab\n * cd */"),                       0,  false, "/* ab\n * cd */\n" },
+   };
+
+   for (const block_case_t &cs : cases)
+   {
+      SCOPED_TRACE(cs.name);
+      clear_chunk_list();
+      bytes.clear();
+      options::cmt_width                 = cs.width;
+      options::cmt_convert_tab_to_spaces = cs.tabs_to_spaces;
+      add(CT_COMMENT_MULTI, "", 1, CT_COMMENT_WHOLE)->str = cs.text;
+      add_nl();
+      output_text(nullptr);
+      const std::string expected = (cs.expected != nullptr) ? cs.expected
+                                   : std::string(cs.text.c_str()) + "\n";
+      EXPECT_EQ(expected, out());
+   }
+}
+
+
+TEST_F(CommentTest, HeldBackBlanksBeforeACommentAreWrittenBeforeIt)
+{
+   add(CT_WORD, "a", 1);
+   add(CT_SEMICOLON, ";", 2);
+   add(CT_COMMENT_MULTI, "/* c */", 6, CT_COMMENT_END);
+   add_nl();
+   add(CT_COMMENT_MULTI, "/* d */", 4, CT_COMMENT_WHOLE);
+   add_nl();
+   output_text(nullptr);
+   EXPECT_EQ("a;   /* c */\n   /* d */\n", out());
+}

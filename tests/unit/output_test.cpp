@@ -388,3 +388,166 @@ TEST_F(OutputTest, TextDumpCutsLongTypeNamesAndIndentsText)
 }
 
 } // namespace
+
+
+/**
+ * Text is written in runs of printable ASCII where it can be; every case
+ * must give the bytes and the writer state that one add_char per code point
+ * gives, in every output encoding, to the file as to the in-memory copy.
+ */
+struct run_case_t
+{
+   const char *name;
+   qvl_text   text;
+   bool       is_string;
+   bool       expand_tabs;
+   bool       blanks_now;
+   std::size_t held_blanks; // blanks held back before the text
+   bool       after_cr;     // a lone CR was written before the text
+};
+
+
+TEST_F(OutputTest, TextRunsWriteWhatOneCharacterAtATimeWrites)
+{
+   qvl_text non_ascii("ab");
+
+   non_ascii.append(0xE9);     // a code point above 0x7F ends the run
+   non_ascii.append("cd");
+   qvl_text negative("ab");
+
+   negative.append(-23);       // a byte of 0x80 or more taken from a C string
+   negative.append("cd");
+   qvl_text astral("x");
+
+   astral.append(0x1F600);
+   astral.append("y");
+   qvl_text with_nul("a");
+
+   with_nul.append(0);
+   with_nul.append("b");
+
+   const run_case_t cases[] =
+   {
+      { "plain",                 qvl_text("abc;"),                                   false, false, false, 0,  false },
+      { "long (heap rendering)", qvl_text("a_rather_long_identifier_of_forty_chars"), false, false, false, 0,  false },
+      { "run ends at a tab",     qvl_text("ab\tcd"),                                 false, false, false, 0,  false },
+      { "blank then tab",        qvl_text("ab \tcd"),                                false, false, false, 0,  false },
+      { "blank then tab string", qvl_text("\"ab \tcd\""),                            true,  false, false, 0,  false },
+      { "tab expanded",          qvl_text("ab\tcd"),                                 false, true,  false, 0,  false },
+      { "run ends at a LF",      qvl_text("ab  \ncd"),                               false, false, false, 0,  false },
+      { "run ends at a CR",      qvl_text("ab\rcd\r\nef"),                           false, false, false, 0,  false },
+      { "lone CR before",        qvl_text("abc"),                                    false, false, false, 0,  true  },
+      { "non-ASCII",             non_ascii,                                          false, false, false, 0,  false },
+      { "negative code point",   negative,                                           false, false, false, 0,  false },
+      { "outside the BMP",       astral,                                             false, false, false, 0,  false },
+      { "NUL",                   with_nul,                                           false, false, false, 0,  false },
+      { "held blanks before",    qvl_text("/* c */"),                                false, false, false, 3,  false },
+      { "many held blanks",      qvl_text("x"),                                      false, false, false, 70, false },
+      { "blanks in text",        qvl_text("a  b   c"),                               false, false, false, 0,  false },
+      { "blanks now",            qvl_text("a  b   c"),                               false, false, true,  2,  false },
+      { "only blanks",           qvl_text("   "),                                    false, false, false, 1,  false },
+      { "DEL ends the run",      qvl_text("a\x7f" "b"),                              false, false, false, 0,  false },
+   };
+   const char_encoding_e encodings[] = { ENC_ASCII, ENC_BYTE, ENC_UTF8, ENC_UTF16_LE, ENC_UTF16_BE };
+
+   for (const run_case_t &tc : cases)
+   {
+      for (const char_encoding_e enc : encodings)
+      {
+         SCOPED_TRACE(std::string(tc.name) + " enc " + std::to_string(static_cast<int>(enc)));
+         std::string expected_bytes;
+         std::size_t expected_column  = 0;
+         std::size_t expected_pending = 0;
+         int         expected_last    = 0;
+
+         for (int pass = 0; pass < 2; pass++)
+         {
+            FILE *fp = std::tmpfile();
+
+            ASSERT_NE(nullptr, fp);
+            test_support::capture_output(bytes);
+            bytes.clear();
+            cpd.enc           = enc;
+            cpd.newline       = "\r\n";
+            cpd.output_stream = fp;
+            add_char('q');
+
+            if (tc.after_cr)
+            {
+               add_char('\r');
+            }
+
+            for (std::size_t idx = 0; idx < tc.held_blanks; idx++)
+            {
+               add_char(' ');
+            }
+            cpd.expand_tabs      = tc.expand_tabs;
+            cpd.write_blanks_now = tc.blanks_now;
+
+            if (pass == 0)
+            {
+               for (const int ch : tc.text.get())
+               {
+                  add_char(static_cast<std::uint32_t>(ch), tc.is_string);
+               }
+            }
+            else
+            {
+               add_text(tc.text, false, tc.is_string);
+            }
+            add_char('z');
+            const std::string file_bytes = test_support::read_stream(fp);
+
+            std::fclose(fp);
+            cpd.output_stream = nullptr;
+            EXPECT_EQ(out(), file_bytes);
+
+            if (pass == 0)
+            {
+               expected_bytes   = out();
+               expected_column  = cpd.column;
+               expected_pending = cpd.pending_spaces;
+               expected_last    = cpd.last_char;
+            }
+            else
+            {
+               EXPECT_EQ(expected_bytes, out());
+               EXPECT_EQ(expected_column, cpd.column);
+               EXPECT_EQ(expected_pending, cpd.pending_spaces);
+               EXPECT_EQ(expected_last, cpd.last_char);
+            }
+         }
+      }
+   }
+   cpd.expand_tabs      = false;
+   cpd.write_blanks_now = false;
+}
+
+
+TEST_F(OutputTest, PaddingToAColumnCountsBlanksLikeSingleBlanks)
+{
+   // held back: written only when text follows, never at a line end's left
+   output_to_column(5, false);
+   EXPECT_EQ(5u, cpd.column);
+   EXPECT_EQ(4u, cpd.pending_spaces);
+   EXPECT_EQ(' ', cpd.last_char);
+   EXPECT_EQ("", out());
+   add_text(qvl_text("x"));
+   EXPECT_EQ("    x", out());
+
+   // a lone CR waiting: the first blank ends that line, the rest pad the new one
+   bytes.clear();
+   add_char('\r');
+   output_to_column(4, false);
+   add_char('y');
+   EXPECT_EQ("\n   y", out());
+
+   // blanks that must go out at once
+   bytes.clear();
+   add_char('\n');
+   cpd.write_blanks_now = true;
+   output_to_column(3, false);
+   cpd.write_blanks_now = false;
+   EXPECT_EQ("\n  ", out());
+   EXPECT_EQ(0u, cpd.pending_spaces);
+}

@@ -259,6 +259,108 @@ TEST(Text, AppendRangeMatchesSingleAppends)
 }
 
 
+// Appending a range renders it piece by piece: pieces of plain ASCII are
+// narrowed at once, others rendered code point by code point. Ranges that
+// cross piece boundaries, with the special code points in various pieces,
+// give what single appends give, and the code points grow alike.
+TEST(Text, LongRangeAppendsMatchSingleAppends)
+{
+   struct Case
+   {
+      std::size_t len;
+      std::size_t special_at;   // where a special code point goes (len: none)
+      int         special;
+   };
+   const Case cases[] =
+   {
+      { 63, 63, 0 },   { 64, 64, 0 },     { 65, 65, 0 },   { 200, 200, 0 },
+      { 64, 63, '\n' }, { 65, 64, '\r' },  { 130, 100, 0x1F600 },
+      { 130, 0, -0x3F }, { 300, 128, 0xE9 }, { 129, 128, 0x7F },
+   };
+
+   for (const Case &cs : cases)
+   {
+      std::vector<int> chars;
+
+      for (std::size_t idx = 0; idx < cs.len; idx++)
+      {
+         chars.push_back(static_cast<int>('a' + idx % 26));
+      }
+
+      if (cs.special_at < cs.len)
+      {
+         chars[cs.special_at] = cs.special;
+      }
+      qvl_text bulk("x");
+      qvl_text single("x");
+
+      bulk.append(chars.data(), chars.size());
+
+      for (const int ch : chars)
+      {
+         single.append(ch);
+      }
+      EXPECT_TRUE(bulk.equals(single)) << cs.len << " " << cs.special_at;
+      EXPECT_EQ(rendering(single), rendering(bulk)) << cs.len << " " << cs.special_at;
+      EXPECT_EQ(single.get().capacity(), bulk.get().capacity()) << cs.len;
+      expect_consistent(bulk);
+   }
+}
+
+
+// A copy gets the room its text needs, also when the source is a text that
+// once held a long text and keeps its large buffer (as a reused work text
+// does): short copies are inline, long ones exact, and each is independent.
+TEST(Text, CopiesOfAReusedTextAreExactAndIndependent)
+{
+   const std::size_t inline_points = qvl_code_points::INLINE_CAPACITY;
+   const std::size_t inline_bytes  = qvl_render_bytes::INLINE_CAPACITY;
+   const std::size_t lens[]        =
+   {
+      0, 1, inline_points, inline_points + 1, inline_bytes, inline_bytes + 1, 40, 1000
+   };
+   qvl_text          work;
+
+   for (const bool reused : { false, true })
+   {
+      for (const std::size_t len : lens)
+      {
+         work.clear();
+
+         if (reused)
+         {
+            // grow the buffers beyond every length here, then start over
+            const std::vector<int> lots(2000, 'w');
+
+            work.append(lots.data(), lots.size());
+            work.clear();
+         }
+         std::string text;
+
+         for (std::size_t idx = 0; idx < len; idx++)
+         {
+            text += static_cast<char>('a' + idx % 26);
+         }
+         work = text;
+         qvl_text copy(work);
+
+         EXPECT_TRUE(copy.equals(work)) << reused << " " << len;
+         EXPECT_EQ(text, rendering(copy)) << reused << " " << len;
+         EXPECT_EQ(std::max(len, inline_points), copy.get().capacity()) << reused << " " << len;
+         expect_consistent(copy);
+
+         // the copy owns its text
+         work = "changed";
+         EXPECT_EQ(text, rendering(copy)) << reused << " " << len;
+         EXPECT_EQ(len, copy.size());
+         copy.append('!');
+         EXPECT_EQ(text + "!", rendering(copy));
+         EXPECT_STREQ("changed", work.c_str());
+      }
+   }
+}
+
+
 TEST(Text, IndexAndAt)
 {
    qvl_text t("ab");

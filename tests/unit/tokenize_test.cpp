@@ -809,9 +809,10 @@ TEST_F(TokenizeTest, InsertBeforeReference)
 }
 
 
-// The clean-up pass looks for embedded SQL only when some text may open it;
-// the record covers every chunk added since the list was last empty.
-TEST_F(TokenizeTest, EmbeddedSqlCandidatesAreRecorded)
+// The clean-up pass looks for embedded SQL only when some text may open it,
+// and for trailing return types only when some '->' member exists; the
+// records cover every chunk added since the list was last empty.
+TEST_F(TokenizeTest, SqlCandidatesAndArrowMembersAreRecorded)
 {
    const struct
    {
@@ -832,6 +833,27 @@ TEST_F(TokenizeTest, EmbeddedSqlCandidatesAreRecorded)
       run(LANG_C, c.text);
       EXPECT_EQ(c.candidates, tokenized_sql_start_candidates()) << c.text;
    }
+   // the '->' members that trailing return types need
+   const struct
+   {
+      std::size_t lang;
+      const char  *text;
+      bool        arrows;
+   } arrow_cases[] =
+   {
+      { LANG_C,    "p->x;\n",            true  },
+      { LANG_CPP,  "auto f() -> int;\n", true  },
+      { LANG_C,    "a - > b; \"->\"\n",  false },
+      { LANG_C,    "a.b // ->\n",        false },
+      { LANG_JAVA, "f(x -> x);\n",       false },
+   };
+
+   for (const auto &c : arrow_cases)
+   {
+      run(c.lang, c.text);
+      EXPECT_EQ(c.arrows, tokenized_arrow_members()) << c.text;
+   }
+
    // a text inserted into a list keeps what the list already had and adds its own
    run(LANG_C, "$a x");
    tokenize(code_points("b\n"), nth(1));
@@ -839,6 +861,9 @@ TEST_F(TokenizeTest, EmbeddedSqlCandidatesAreRecorded)
    run(LANG_C, "x");
    tokenize(code_points("EXEC SQL y;\n"), nth(0));
    EXPECT_TRUE(tokenized_sql_start_candidates());
+   EXPECT_FALSE(tokenized_arrow_members());
+   tokenize(code_points("p->q;\n"), nth(0));
+   EXPECT_TRUE(tokenized_arrow_members());
 }
 
 
