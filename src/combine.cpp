@@ -31,50 +31,19 @@ using namespace quorvel;
 namespace
 {
 
-/**
- * The code chunk after pc in scope, comments and newlines skipped: what
- * chunk_get_next_ncnnl(pc, scope) answers, in line, as the walks take this
- * step several times for every chunk of the file.
- */
-inline chunk_t *next_code(chunk_t *pc, scope_e scope)
-{
-   do
-   {
-      pc = chunk_get_next(pc, scope);
-   } while (  pc != nullptr
-           && (  chunk_is_comment(pc)
-              || chunk_is_newline(pc)));
-
-   return(pc);
-}
-
-
-//! The code chunk before pc in scope, comments, newlines and ignored chunks skipped.
-inline chunk_t *prev_code(chunk_t *pc, scope_e scope)
-{
-   do
-   {
-      pc = chunk_get_prev(pc, scope);
-   } while (  pc != nullptr
-           && (  chunk_is_comment(pc)
-              || chunk_is_newline(pc)
-              || pc->type == CT_IGNORED));
-
-   return(pc);
-}
 
 
 //! The code chunk after pc, comments and newlines skipped.
 inline chunk_t *after(chunk_t *pc)
 {
-   return(next_code(pc, scope_e::ALL));
+   return(chunk_get_next_ncnnl(pc, scope_e::ALL));
 }
 
 
 //! The code chunk before pc, comments, newlines and ignored chunks skipped.
 inline chunk_t *before(chunk_t *pc)
 {
-   return(prev_code(pc, scope_e::ALL));
+   return(chunk_get_prev_ncnnlni(pc, scope_e::ALL));
 }
 
 
@@ -1895,8 +1864,8 @@ void fix_symbols()
       {
          continue;
       }
-      chunk_t *prev = prev_code(pc, scope_e::PREPROC);
-      chunk_t *next = next_code(pc, scope_e::PREPROC);
+      chunk_t *prev = chunk_get_prev_ncnnlni(pc, scope_e::PREPROC);
+      chunk_t *next = chunk_get_next_ncnnl(pc, scope_e::PREPROC);
 
       if (prev == nullptr)
       {

@@ -3465,7 +3465,7 @@ void under_opener(IndentWalk &w, bool first_expr)
 
 // Step 13: the line-start placement of pc.
 // Whether next (the chunk after a 'const') ends a function head: nothing,
-// a body, a ';' or an exception specification.
+// a body, a ';' or a throw clause.
 bool ends_func_head(const chunk_t *next)
 {
    return(  next == nullptr

@@ -5338,16 +5338,37 @@ static void double_newline_if_real(chunk_t *nl)
 }
 
 
+//! Whether a blank-line option nl_opt acts at the control statement start (inside a #define only with nl_define_macro).
+static bool control_blank_rule_applies(const chunk_t *start, iarf_e nl_opt)
+{
+   log_rule_B("nl_define_macro");
+
+   return(  start != nullptr
+         && nl_opt != IARF_IGNORE
+         && (  !start->flags.test(PCF_IN_PREPROC)
+            || options::nl_define_macro()));
+}
+
+
+//! Makes a blank line after pc, or after the comment that directly follows it.
+static void blank_line_after_code(chunk_t *pc)
+{
+   chunk_t *ref = pc;
+
+   if (chunk_is_comment(chunk_get_next(pc)))
+   {
+      ref = chunk_get_next(pc);
+   }
+   double_newline_if_real(newline_add_after(ref));
+}
+
+
 //! The blank line before a control statement (or an Objective-C interface, implementation or end keyword).
 static void newlines_if_for_while_switch_pre_blank_lines(chunk_t *start, iarf_e nl_opt)
 {
    LOG_FUNC_ENTRY();
-   log_rule_B("nl_define_macro");
 
-   if (  start == nullptr
-      || nl_opt == IARF_IGNORE
-      || (  start->flags.test(PCF_IN_PREPROC)
-         && !options::nl_define_macro()))
+   if (!control_blank_rule_applies(start, nl_opt))
    {
       return;
    }
@@ -5403,13 +5424,7 @@ static void newlines_if_for_while_switch_pre_blank_lines(chunk_t *start, iarf_e 
       // the code before the statement
       if (nl_opt & IARF_ADD)
       {
-         chunk_t *ref = pc;
-
-         if (chunk_is_comment(chunk_get_next(pc)))
-         {
-            ref = chunk_get_next(pc);
-         }
-         double_newline_if_real(newline_add_after(ref));
+         blank_line_after_code(pc);
       }
       return;
    }
@@ -5444,12 +5459,8 @@ static chunk_t *get_closing_brace(chunk_t *start)
 static void newlines_if_for_while_switch_post_blank_lines(chunk_t *start, iarf_e nl_opt)
 {
    LOG_FUNC_ENTRY();
-   log_rule_B("nl_define_macro");
 
-   if (  start == nullptr
-      || nl_opt == IARF_IGNORE
-      || (  start->flags.test(PCF_IN_PREPROC)
-         && !options::nl_define_macro()))
+   if (!control_blank_rule_applies(start, nl_opt))
    {
       return;
    }
@@ -5548,13 +5559,7 @@ static void newlines_if_for_while_switch_post_blank_lines(chunk_t *start, iarf_e
 
       if (line_ends == 0)
       {
-         chunk_t *ref = end;
-
-         if (chunk_is_comment(chunk_get_next(end)))
-         {
-            ref = chunk_get_next(end);
-         }
-         double_newline_if_real(newline_add_after(ref));
+         blank_line_after_code(end);
       }
       else if (line_ends == 1)
       {
